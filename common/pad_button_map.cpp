@@ -1,0 +1,13 @@
+#include "common/pad_button_map.h"
+
+PadButtonMapResult ParsePadButtonMap(std::string_view, std::string_view source) {
+  return {std::nullopt, std::string(source) + ": not read yet"};
+}
+
+PadButtonMapResult ReadPadButtonMapFile(const std::string& path) { return ParsePadButtonMap("", path); }
+
+std::string FormatPadButtonMap(const std::array<CapturedMask, kPadButtonCount>&) { return {}; }
+
+std::string WritePadButtonMapFile(const std::string& path, const std::array<CapturedMask, kPadButtonCount>&) {
+  return path + ": not written yet";
+}

@@ -1,0 +1,3 @@
+#include "game/shell/form1.h"
+
+void Form1::SwallowOrganisms() {}

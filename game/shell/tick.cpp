@@ -1,0 +1,35 @@
+#include "game/shell/form1.h"
+
+namespace {
+void CountDown(int16_t& ticks) {
+  if (ticks > 0) --ticks;
+}
+}  // namespace
+
+void Form1::TimerTick() {
+  if (world.tickBusy != kFalse) return;
+  world.tickBusy = kTrue;
+  canvas_.Clear();
+  UpdateFrame();
+  PresentCanvas();
+  CountDown(world.screenDelay);
+  world.tickBusy = kFalse;
+}
+
+void Form1::UpdateFrame() {
+  ReadControls();
+  DriveBlob();
+  if (world.playing == kTrue) {
+    MoveOrganisms();
+    UpdateBlobBody();
+    DrawOrganisms();
+    DigestSwallowedOrganisms();
+    DrawBlob();
+    DrawHealthBar();
+  }
+  CountDown(world.soundHoldTicks);
+  CountDown(world.hurtSoundCooldown);
+  CountDown(world.hitCooldown);
+}
+
+void Form1::PresentCanvas() { window_.PresentCanvas(); }

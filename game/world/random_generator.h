@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+// Where re-seeds come from: the clock in the game, a fixed sequence in tests and
+// in the simulator. Same seeds + same input = the same game, tick for tick.
+class SeedSource {
+ public:
+  virtual ~SeedSource() = default;
+  virtual uint64_t NextSeed() = 0;
+};
+
+// The game's one uniform generator. mt19937_64's sequence is fixed by the C++
+// standard, and the mapping to [0, 1) is our own, so every standard library
+// gives the same numbers.
+class RandomGenerator {
+ public:
+  explicit RandomGenerator(SeedSource& seeds) : seeds_(seeds) {}
+
+  // Re-seeds from the seed source (level set-up and every spawn).
+  void Randomize() { engine_.seed(seeds_.NextSeed()); }
+
+  // A uniform number in [0, 1).
+  double Rnd() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+
+ private:
+  SeedSource& seeds_;
+  std::mt19937_64 engine_;
+};
