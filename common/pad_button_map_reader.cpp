@@ -5,9 +5,3 @@ PadButtonMapResult ParsePadButtonMap(std::string_view, std::string_view source) 
 }
 
 PadButtonMapResult ReadPadButtonMapFile(const std::string& path) { return ParsePadButtonMap("", path); }
-
-std::string FormatPadButtonMap(const std::array<CapturedMask, kPadButtonCount>&) { return {}; }
-
-std::string WritePadButtonMapFile(const std::string& path, const std::array<CapturedMask, kPadButtonCount>&) {
-  return path + ": not written yet";
-}
