@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/joystick_poll_record.h"
+#include "common/pad_poll.h"
 
 // The small interfaces through which the game sees the machine. The game core
 // never includes SDL, SDL_mixer or cairo: platform/ implements these on them,
@@ -64,15 +64,6 @@ class MainWindow {
   virtual void PresentCanvas() = 0;
   // Escape: close the window, which runs the shut-down.
   virtual void Close() = 0;
-};
-
-// Joystick 0, polled by ReadControls once per tick (and by Stepgrid every 10 ms).
-class PadPoll {
- public:
-  virtual ~PadPoll() = default;
-  // Sets record.dwButtons to the buttons held (button n = bit n-1); a pad that
-  // is not plugged in reads 0.
-  virtual void Poll(JoystickPollRecord& record) = 0;
 };
 
 enum class Key { Enter, Shift, Escape, Numpad1, Numpad2, Numpad3, Numpad4, Numpad6, Numpad7, Numpad8, Numpad9 };
