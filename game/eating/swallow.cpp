@@ -1,3 +1,96 @@
-#include "game/shell/form1.h"
+#include <array>
+#include <climits>
 
-void Form1::SwallowOrganisms() {}
+#include "game/shell/form1.h"
+#include "game/world/blob_distance.h"
+#include "game/world/numbers.h"
+
+namespace {
+
+// What swallowing a small organism of each kind gives.
+struct SwallowEffect {
+  int16_t WorldState::*field;  // what it changes
+  int change;
+  int ceiling;                 // the field never rises above it
+  const char* sound;
+  int16_t soundHoldTicks;
+};
+
+constexpr int kNoCeiling = INT_MAX;  // the 16-bit range check still applies
+constexpr int16_t kMaxHealth = 800;
+
+// By kind, green (1) to light blue (5).
+constexpr std::array<SwallowEffect, 5> kSwallowEffects = {{
+    {&WorldState::greensLeft, -1, kNoCeiling, "pop1.wav", 5},
+    {&WorldState::speedTicks, 200, kNoCeiling, "speed.wav", 8},
+    {&WorldState::shieldTicks, 200, kNoCeiling, "shield.wav", 8},
+    {&WorldState::powerTicks, 200, kNoCeiling, "power.wav", 8},
+    {&WorldState::health, 90, kMaxHealth, "health.wav", 8},
+}};
+
+constexpr const char* kBlackSwallowSound = "pop2.wav";
+constexpr int16_t kBlackSwallowHoldTicks = 5;
+constexpr int16_t kLastLevel = 8;
+constexpr int16_t kWinHoldTicks = 10;
+constexpr int16_t kLevelCompleteHoldTicks = 8;
+constexpr int kReachShortOfRadius = 10;
+
+// The lowest free digest slot takes the organism; with none free it is gone unseen.
+void HandToSlot(WorldState& world, int16_t x, int16_t y, int16_t size, int16_t kind) {
+  for (int s = 0; s < kSwallowedSlots; ++s) {
+    if (world.swallowedKind[s] == kEmpty) {
+      world.swallowedX[s] = x;
+      world.swallowedY[s] = y;
+      world.swallowedSize[s] = size;
+      world.swallowedKind[s] = kind;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void Form1::SwallowOrganisms() {
+  auto withinReach = [this](int16_t x, int16_t y, int16_t size) {
+    return size / 2.0 + (world.blobRadius - kReachShortOfRadius) > DistanceToBlob(world, x, y);
+  };
+
+  for (int i = 0; i < kSmallSlots; ++i) {
+    if (world.smallKind[i] == kEmpty || !withinReach(world.smallX[i], world.smallY[i], world.smallSize[i])) continue;
+    const SwallowEffect& effect = kSwallowEffects.at(world.smallKind[i] - kGreen);
+    int16_t& field = world.*effect.field;
+    int changed = field + effect.change;
+    if (changed > effect.ceiling) changed = effect.ceiling;
+    field = Narrow16(changed);
+    PlaySoundEffect(effect.sound, kTrue);
+    world.soundHoldTicks = effect.soundHoldTicks;
+
+    HandToSlot(world, world.smallX[i], world.smallY[i], world.smallSize[i], world.smallKind[i]);
+    world.smallKind[i] = kEmpty;
+
+    // Checked after every small organism once the greens are gone.
+    if (world.greensLeft == 0) {
+      if (world.level == kLastLevel) {
+        ShowWinScreen();
+        PlaySoundEffect("win.wav", kTrue);
+        world.soundHoldTicks = kWinHoldTicks;
+      } else {
+        canvas_.SetPicture(pictures_.image5);
+        world.playing = kFalse;
+        PlaySoundEffect("win.wav", kTrue);
+        world.soundHoldTicks = kLevelCompleteHoldTicks;
+      }
+    }
+  }
+
+  for (int j = 0; j < kBlackSlots; ++j) {
+    if (world.blackAlive[j] == kEmpty || world.powerTicks <= 0 ||
+        !withinReach(world.blackX[j], world.blackY[j], world.blackSize[j])) {
+      continue;
+    }
+    world.blackAlive[j] = kEmpty;
+    PlaySoundEffect(kBlackSwallowSound, kTrue);
+    world.soundHoldTicks = kBlackSwallowHoldTicks;
+    HandToSlot(world, world.blackX[j], world.blackY[j], world.blackSize[j], kBlack);
+  }
+}

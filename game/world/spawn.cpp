@@ -1,5 +1,116 @@
+#include <array>
+#include <utility>
+
 #include "game/shell/form1.h"
+#include "game/world/numbers.h"
 
-void Form1::SpawnLevel() {}
+namespace {
 
-void Form1::SpawnOrganisms(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}
+// One level: how many organisms of each colour; the small ones left over are green.
+struct LevelRow {
+  int16_t smallBaseSize;
+  int16_t blackBaseSize;
+  int16_t smallCount;
+  int16_t blackCount;
+  int16_t redCount;
+  int16_t blueCount;
+  int16_t yellowCount;
+  int16_t lightBlueCount;
+};
+
+constexpr std::array<LevelRow, 8> kLevelTable = {{
+    // base sizes, small, black, red, blue, yellow, light blue
+    {30, 40, 10, 4, 0, 0, 0, 1},
+    {30, 40, 17, 7, 0, 1, 0, 2},
+    {30, 40, 25, 10, 1, 1, 1, 3},
+    {30, 40, 29, 13, 2, 2, 2, 4},
+    {30, 40, 37, 17, 2, 3, 2, 5},
+    {30, 40, 43, 19, 3, 4, 3, 5},
+    {30, 40, 43, 19, 2, 1, 1, 3},
+    {30, 40, 43, 19, 0, 0, 0, 0},
+}};
+
+constexpr int16_t kSpawnGraceTicks = 30;
+constexpr int kSmallDirectionRetries = 3;
+constexpr int kBlackDirectionRetries = 5;
+
+// -1, 0 or +1 with chances 1/4, 1/2, 1/4.
+int16_t RandomDirection(RandomGenerator& random) { return Round16(2 * random.Rnd() - 1); }
+
+void DrawDirections(RandomGenerator& random, int16_t& dirX, int16_t& dirY) {
+  dirX = RandomDirection(random);
+  dirY = RandomDirection(random);
+}
+
+// Slots fill red first, then blue, yellow and light blue; the rest are green.
+int16_t KindOfSlot(int slot, int redCount, int blueCount, int yellowCount, int lightBlueCount) {
+  const std::array<std::pair<OrganismKind, int>, 4> colours = {
+      {{kRed, redCount}, {kBlue, blueCount}, {kYellow, yellowCount}, {kLightBlue, lightBlueCount}}};
+  int firstOfNext = 0;
+  for (const auto& [kind, count] : colours) {
+    firstOfNext += count;
+    if (slot < firstOfNext) return kind;
+  }
+  return kGreen;
+}
+
+}  // namespace
+
+void Form1::SpawnLevel() {
+  if (world.level < 1 || world.level > static_cast<int>(kLevelTable.size())) return;
+  const LevelRow& row = kLevelTable[world.level - 1];
+  SpawnOrganisms(row.smallBaseSize, row.blackBaseSize, row.smallCount, row.blackCount, row.redCount, row.blueCount,
+                 row.yellowCount, row.lightBlueCount);
+}
+
+void Form1::SpawnOrganisms(int16_t smallBaseSize, int16_t blackBaseSize, int16_t smallCount, int16_t blackCount,
+                           int16_t redCount, int16_t blueCount, int16_t yellowCount, int16_t lightBlueCount) {
+  for (int s = 0; s < kSwallowedSlots; ++s) {
+    world.swallowedX[s] = 0;
+    world.swallowedY[s] = 0;
+    world.swallowedSize[s] = 0;
+    world.swallowedKind[s] = kEmpty;
+  }
+
+  world.greensLeft = Narrow16(smallCount - redCount - blueCount - yellowCount - lightBlueCount);
+
+  random_.Randomize();
+
+  world.smallKind.fill(kEmpty);
+  world.blackAlive.fill(kEmpty);
+
+  for (int i = 0; i < smallCount; ++i) {
+    world.smallX[i] = Round16(800 * random_.Rnd());
+    world.smallY[i] = Round16(600 * random_.Rnd());
+    world.smallSize[i] = Round16(10 * random_.Rnd() + smallBaseSize);
+    world.smallKind[i] = KindOfSlot(i, redCount, blueCount, yellowCount, lightBlueCount);
+    DrawDirections(random_, world.smallDirX[i], world.smallDirY[i]);
+    world.smallSpeedX[i] = 3 * random_.Rnd() + 1;
+    world.smallSpeedY[i] = 3 * random_.Rnd() + 1;
+    // Small organisms always move: a few more tries, then to the right.
+    for (int retry = 0; retry < kSmallDirectionRetries; ++retry) {
+      if (world.smallDirX[i] == 0 && world.smallDirY[i] == 0) {
+        DrawDirections(random_, world.smallDirX[i], world.smallDirY[i]);
+      }
+    }
+    if (world.smallDirX[i] == 0 && world.smallDirY[i] == 0) world.smallDirX[i] = 1;
+  }
+
+  for (int j = 0; j < blackCount; ++j) {
+    world.blackX[j] = Round16(800 * random_.Rnd());
+    world.blackY[j] = Round16(600 * random_.Rnd());
+    world.blackSize[j] = Round16(15 * random_.Rnd() + blackBaseSize);
+    world.blackAlive[j] = 1;
+    DrawDirections(random_, world.blackDirX[j], world.blackDirY[j]);
+    world.blackSpeedX[j] = 3 * random_.Rnd() + 2;
+    world.blackSpeedY[j] = 3 * random_.Rnd() + 2;
+    // A black organism may, rarely, stay put until it first touches the blob.
+    for (int retry = 0; retry < kBlackDirectionRetries; ++retry) {
+      if (world.blackDirX[j] == 0 && world.blackDirY[j] == 0) {
+        DrawDirections(random_, world.blackDirX[j], world.blackDirY[j]);
+      }
+    }
+  }
+
+  world.hitCooldown = kSpawnGraceTicks;
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+// A power-up's last 39 ticks: its colours switch every tick while it runs out.
+constexpr bool InBlinkPhase(int16_t ticks) { return ticks > 0 && ticks % 2 == 1 && ticks < 40; }
