@@ -1,3 +1,76 @@
+#include "game/eating/outline.h"
 #include "game/shell/form1.h"
+#include "game/world/numbers.h"
+#include "game/world/ring.h"
 
-void Form1::DriveBlob() {}
+namespace {
+
+constexpr int16_t kSpeedBoostTicks = 40;  // from here on the speed power-up gives its full boost
+constexpr double kFullBoost = 16.0;
+constexpr int kReachGrowth = 6;
+constexpr double kReachStepDivisor = 3.5;
+constexpr int kPullShrink = 8;
+constexpr int kArmHalfWidth = 6;
+constexpr int kArmSlope = 9;  // the arm's sides fall 9 pixels per point
+constexpr int16_t kSquishHoldTicks = 8;
+
+// The arm is a spike around point p whose sides never dip below the rest outline.
+void ShapeArm(WorldState& world, RandomGenerator& random, int p) {
+  for (int k = 1; k <= kArmHalfWidth; ++k) {
+    for (const int i : {WrapRing(p + k), WrapRing(p - k)}) {
+      world.ringRadius[i] = Narrow16(world.ringRadius[p] - kArmSlope * k);
+      if (world.ringRadius[i] < world.restRadius[i]) world.ringRadius[i] = JitteredRest(world, random, i);
+    }
+  }
+}
+
+}  // namespace
+
+void Form1::DriveBlob() {
+  if (world.eatTimer > 4) AdvanceEat();
+  world.crawlBoost = world.speedTicks >= kSpeedBoostTicks ? kFullBoost : world.speedTicks / 5.0;
+  if (world.directionCount == 0) return;  // the outline keeps its shape
+
+  if (world.directionCount == 2) EatStep();
+  if (world.directionCount == 1) CrawlStep();
+  if (world.directionCount == 2 && world.eatDirection >= 0 && world.eatDirection < kDirections) {
+    RelaxOutside(world, world.directionPoint[world.eatDirection], kGatherHalfWidth);
+  }
+  if (world.leadPoint != -1 && world.directionCount != 2) RelaxOutside(world, world.leadPoint, kArmHalfWidth);
+
+  // While a direction is held the outline shimmers instead of wobbling.
+  for (float& bulge : world.ringBulge) bulge = static_cast<float>(random_.Rnd() * (world.blobRadius / 25.0));
+}
+
+// One direction held: reach out with an arm, then pull the body after it.
+void Form1::CrawlStep() {
+  const int p = world.leadPoint;
+  if (world.previousDirection != world.lastDirection) world.reaching = kTrue;
+
+  if (world.reaching == kTrue) {
+    world.ringRadius[p] = Round16(world.ringRadius[p] + kReachGrowth + world.crawlBoost);
+    MoveCentre(world, kReachStepDivisor);
+    ShapeArm(world, random_, p);
+    if (world.ringRadius[p] > world.blobRadius + world.restRadius[p]) {
+      world.reaching = kFalse;
+      // A squish that falls while another sound holds is lost, not deferred.
+      if (world.soundHoldTicks == 0) {
+        world.squishCount = static_cast<int16_t>(world.squishCount + 1);
+        if (world.squishCount > 1) {
+          PlaySoundEffect("squish1.wav", kTrue);
+          world.squishCount = 0;
+        } else {
+          PlaySoundEffect("squish0.wav", kTrue);
+        }
+        world.soundHoldTicks = kSquishHoldTicks;
+      }
+    }
+  }
+
+  if (world.reaching == kFalse) {
+    MoveCentre(world, 1.0);
+    if (world.ringRadius[p] > world.restRadius[p]) world.ringRadius[p] = Narrow16(world.ringRadius[p] - kPullShrink);
+    if (world.ringRadius[p] <= world.blobRadius / 2.0 + world.restRadius[p]) world.reaching = kTrue;
+    ShapeArm(world, random_, p);
+  }
+}

@@ -1,3 +1,23 @@
+#include <array>
+
+#include "common/pad_button_map.h"
 #include "game/shell/form1.h"
 
-void Form1::LoadPadButtonMap() {}
+namespace {
+
+// The map's fields in the order of the file's items.
+constexpr std::array<int16_t WorldState::*, kPadButtonCount> kPadMapFields = {
+    &WorldState::padUp,   &WorldState::padUpRight,  &WorldState::padRight, &WorldState::padDownRight,
+    &WorldState::padDown, &WorldState::padDownLeft, &WorldState::padLeft,  &WorldState::padUpLeft,
+    &WorldState::padSelect, &WorldState::padStart};
+
+}  // namespace
+
+void Form1::LoadPadButtonMap() {
+  const PadButtonMapResult result = ReadPadButtonMapFile(programFolder_ + kPadButtonMapRelativePath);
+  // Without a usable map the pad stays unassigned (every mask 0 matches
+  // nothing) and the game is played with the keyboard.
+  if (!result.map) errors_ << "Gelmora: " << result.error << "; the pad is not assigned, the keyboard works\n";
+  const PadButtonMap map = result.map.value_or(PadButtonMap{});
+  for (int i = 0; i < kPadButtonCount; ++i) world.*kPadMapFields[i] = map.masks[i];
+}

@@ -98,6 +98,11 @@ class Form1 {
   std::string programFolder_;
   RandomGenerator random_;
 
+  // Steps of DriveBlob (eating/crawl.cpp, eating/eat.cpp).
+  void CrawlStep();
+  void EatStep();
+  void OpeningTick(int halfWidth, double stepDivisor, int threshold);
+
   // The main window's size in twips once start-up has placed it (15 twips a pixel).
   int windowWidthTwips_ = 0;
   int windowHeightTwips_ = 0;

@@ -1,5 +1,58 @@
+#include <cmath>
+
 #include "game/shell/form1.h"
+#include "game/world/numbers.h"
+#include "game/world/ring.h"
 
-void Form1::UpdateBlobBody() {}
+namespace {
 
-void Form1::WobbleBlob() {}
+// The game's own value of pi, kept so outline points land where they always have.
+constexpr double kPi = 3.14159265;
+constexpr float kMaxBulge = 10.0f;
+constexpr int kWobbleReach = 4;  // neighbours pushed out on each side
+
+void CountDown(int16_t& ticks) {
+  if (ticks > 0) --ticks;
+}
+
+}  // namespace
+
+void Form1::UpdateBlobBody() {
+  CountDown(world.speedTicks);
+  CountDown(world.powerTicks);
+  CountDown(world.shieldTicks);
+
+  WobbleBlob();
+
+  for (int i = 0; i < kRingPoints; ++i) {
+    world.lastRingX[i] = world.ringX[i];
+    world.lastRingY[i] = world.ringY[i];
+
+    const float rho = static_cast<float>(world.ringRadius[i]) + world.ringBulge[i];
+    const double theta = world.ringAngle[i] * kPi / 180.0;
+    world.ringX[i] = Round16(rho * std::cos(theta) + world.blobX);
+    world.ringY[i] = Round16(rho * std::sin(theta) + world.blobY);
+
+    // The point is placed first, so a bulge raised this tick shows in full once.
+    if (world.ringBulge[i] > 0.0f && i != world.wobblePoint) world.ringBulge[i] -= 1.0f;
+    if (world.ringBulge[i] > kMaxBulge) world.ringBulge[i] = kMaxBulge;
+  }
+}
+
+void Form1::WobbleBlob() {
+  world.wobbleTimer = static_cast<int16_t>(world.wobbleTimer + 1);
+  if (world.wobbleTimer > 1) {
+    world.wobblePoint = Round16(79.0 * random_.Rnd());
+    world.wobbleTimer = 0;
+  }
+
+  const int c = world.wobblePoint;
+  world.ringBulge[c] = static_cast<float>(world.ringBulge[c] + world.blobRadius / 20.0);
+  for (int k = 1; k <= kWobbleReach; ++k) {
+    const double push = 4.0 - k / 1.3;
+    float& forward = world.ringBulge[WrapRing(c + k)];
+    float& back = world.ringBulge[WrapRing(c - k)];
+    forward = static_cast<float>(forward + push);
+    back = static_cast<float>(back + push);
+  }
+}

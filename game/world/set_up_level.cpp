@@ -1,3 +1,41 @@
 #include "game/shell/form1.h"
+#include "game/world/numbers.h"
 
-void Form1::SetUpLevel() {}
+namespace {
+constexpr int16_t kHitGraceTicks = 30;
+constexpr int16_t kFullHealth = 800;
+constexpr int16_t kBlobRadius = 50;
+constexpr int kTwipsPerCentrePixel = 30;  // half the window, 15 twips a pixel
+}  // namespace
+
+void Form1::SetUpLevel() {
+  world.crawlBoost = 0.0;
+  world.eatTimer = 0;
+  world.speedTicks = 0;
+  world.shieldTicks = 0;
+  world.powerTicks = 0;
+  world.hitCooldown = kHitGraceTicks;
+  world.screenDelay = 0;
+  world.health = kFullHealth;
+  world.squishCount = 0;
+  world.leadPoint = -1;
+  random_.Randomize();
+  world.previousDirection = -1;
+  world.lastDirection = -1;
+  world.reaching = kTrue;
+  for (int d = 0; d < kDirections; ++d) world.directionPoint[d] = static_cast<int16_t>(10 * d);
+
+  world.blobX = Round16(windowWidthTwips_ / static_cast<double>(kTwipsPerCentrePixel));
+  world.blobY = Round16(windowHeightTwips_ / static_cast<double>(kTwipsPerCentrePixel));
+  world.blobRadius = kBlobRadius;
+
+  // A fresh, nearly round outline: each radius 50, 51 or 52.
+  for (int i = 0; i < kRingPoints; ++i) {
+    world.ringBulge[i] = 0.0f;
+    world.ringRadius[i] = Round16(2.0 * random_.Rnd() + world.blobRadius);
+    world.restRadius[i] = Round16(2.0 * random_.Rnd() + world.blobRadius);
+    world.ringAngle[i] = static_cast<float>(i * (360.0 / kRingPoints));
+  }
+  world.wobblePoint = 0;
+  world.wobbleTimer = 0;
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/pad_button_map.h"
+
+namespace {
+
+using Masks = std::array<int16_t, kPadButtonCount>;
+
+Masks Parse(std::string_view text) {
+  const PadButtonMapResult result = ParsePadButtonMap(text, "buttons.txt");
+  EXPECT_TRUE(result.map.has_value()) << result.error;
+  return result.map.value_or(PadButtonMap{}).masks;
+}
+
+TEST(PadButtonMapReader, ReadsTheLineStepgridWrites) {
+  EXPECT_EQ(Parse("1,2,4,8,16,32,64,128,256,512\r\n"), (Masks{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+}
+
+TEST(PadButtonMapReader, ItemsMayBeSplitByEveryKindOfLineEnd) {
+  const Masks expected{1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
+  EXPECT_EQ(Parse("1\r\n2\r\n4\r\n8\r\n16\r\n32\r\n64\r\n128\r\n256\r\n512\r\n"), expected);
+  EXPECT_EQ(Parse("1\n2\n4\n8\n16\n32\n64\n128\n256\n512"), expected);
+  EXPECT_EQ(Parse("1\r2\r4\r8\r16,32\n64\r\n128,256,512"), expected);
+}
+
+TEST(PadButtonMapReader, EmptyItemsReadZeroAndOnlyTheFirstTenCount) {
+  EXPECT_EQ(Parse("1,2,,,,,,,,0\r\n"), (Masks{1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Parse("1,2,4,8,16,32,64,128,256,512,garbage,99999\r\nmore"),
+            (Masks{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+  EXPECT_EQ(Parse("-1,-32768,32767,16384, 8 ,0,0,0,0,0\r\n"), (Masks{-1, -32768, 32767, 16384, 8, 0, 0, 0, 0, 0}));
+}
+
+TEST(PadButtonMapReader, NamesTheFileAndTheBadItem) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "buttons.txt: holds 0 items, but a pad button map needs 10"},
+      {"1,2,4\r\n", "buttons.txt: holds 3 items, but a pad button map needs 10"},
+      {"1,2,4,8,16,32,64,128,256\r\n", "buttons.txt: holds 9 items, but a pad button map needs 10"},
+      {"1,2,x4,8,16,32,64,128,256,512", "buttons.txt: item 3 (\"x4\", right) is not a number"},
+      {"1,2,4,8,16,32,64,128,256,5 12", "buttons.txt: item 10 (\"5 12\", Start) is not a number"},
+      {"1,2,4,8,+16,32,64,128,256,512", "buttons.txt: item 5 (\"+16\", down) is not a number"},
+      {"1,2,4,8,16,32,64,128,32768,512", "buttons.txt: item 9 (\"32768\", Select) does not fit in 16 bits"},
+      {"-32769,2,4,8,16,32,64,128,256,512", "buttons.txt: item 1 (\"-32769\", up) does not fit in 16 bits"},
+  };
+  for (const Case& c : cases) {
+    const PadButtonMapResult result = ParsePadButtonMap(c.text, "buttons.txt");
+    EXPECT_FALSE(result.map.has_value()) << c.text;
+    EXPECT_EQ(result.error, c.message);
+  }
+}
+
+class PadButtonMapFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pad-map-reader-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(PadButtonMapFile, AMissingFileSaysWhereItWasLookedForAndWhoMakesIt) {
+  const std::string path = (folder_ / "components/joystick/buttons.txt").string();
+  const PadButtonMapResult result = ReadPadButtonMapFile(path);
+  EXPECT_FALSE(result.map.has_value());
+  EXPECT_EQ(result.error, "no pad button map found at " + path + "; Stepgrid makes one");
+}
+
+TEST_F(PadButtonMapFile, ReadsAFileAndNamesItInErrors) {
+  const std::string path = (folder_ / "buttons.txt").string();
+  std::ofstream(path, std::ios::binary) << "16,32,64,128,256,512,1024,2048,4096,8192\r\n";
+  EXPECT_EQ(ReadPadButtonMapFile(path).map->masks, (Masks{16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192}));
+
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << "1,2\r\n";
+  EXPECT_EQ(ReadPadButtonMapFile(path).error, path + ": holds 2 items, but a pad button map needs 10");
+}
+
+TEST_F(PadButtonMapFile, AFolderInPlaceOfTheFileCannotBeRead) {
+  const std::string path = (folder_ / "buttons.txt").string();
+  std::filesystem::create_directory(path);
+  EXPECT_EQ(ReadPadButtonMapFile(path).error, path + ": the pad button map cannot be read");
+}
+
+}  // namespace
