@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/shell/platform_interfaces.h"
+
+// The canvas the game draws every frame on: a persistent image of 0x00RRGGBB
+// pixels with a background picture. The game draws only discs and round-ended
+// lines, so a small antialiased span rasterizer of our own does it, several
+// times faster than a general vector library. Pixel (i, j) is centred on the
+// point (i, j).
+class RasterCanvas : public Canvas {
+ public:
+  static constexpr uint32_t kBackgroundColor = 0xC0C0C0;  // light grey, seen only without a picture
+
+  explicit RasterCanvas(int width = 800, int height = 600);
+
+  void SetPicture(const Picture* picture) override { picture_ = picture; }
+  const Picture* GetPicture() const override { return picture_; }
+  void Clear() override;
+  void SetPenColor(Color color) override;
+  void SetPenWidth(int16_t width) override;
+  void Plot(float x, float y) override;
+  void Line(float x1, float y1, float x2, float y2) override;
+
+  const uint32_t* pixels() const { return pixels_.data(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  void FillCapsule(float ax, float ay, float bx, float by);
+  void FillSpan(uint32_t* row, int from, int to);
+  void Blend(uint32_t& pixel, float coverage);
+
+  int width_;
+  int height_;
+  std::vector<uint32_t> pixels_;
+  const Picture* picture_ = nullptr;
+  uint32_t penColor_ = 0;
+  float penRadius_ = 0.5f;
+};

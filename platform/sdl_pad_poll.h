@@ -1,0 +1,24 @@
+#pragma once
+#include <SDL.h>
+
+#include "common/pad_poll.h"
+
+// The floor pad as SDL's joystick 0, read through the plain joystick API so that
+// button n is the pad's own button n, whatever SDL knows of the device. Needs only
+// SDL_INIT_JOYSTICK; whoever owns the event loop passes every event on.
+class SdlPadPoll : public PadPoll {
+ public:
+  SdlPadPoll();
+  ~SdlPadPoll() override;
+  SdlPadPoll(const SdlPadPoll&) = delete;
+  SdlPadPoll& operator=(const SdlPadPoll&) = delete;
+
+  // Opens the pad when one is plugged in and closes it when it is pulled out.
+  void HandleEvent(const SDL_Event& event);
+  void Poll(JoystickPollRecord& record) override;
+
+ private:
+  void OpenFirst();
+
+  SDL_Joystick* joystick_ = nullptr;
+};
