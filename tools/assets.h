@@ -1,0 +1,20 @@
+#pragma once
+// The generators of every picture and sound of the game. Each writes its files
+// into the given folder; the same program always writes the same bytes.
+#include <string>
+
+namespace assets {
+
+void MakeTitle(const std::string& folder);
+void MakeGameOver(const std::string& folder);
+void MakeYouWin(const std::string& folder);
+void MakeLevelComplete(const std::string& folder);
+void MakeHowToPlay(const std::string& folder);
+void MakePlayField(const std::string& folder);
+void MakeIcon(const std::string& folder);
+
+void MakeSoundEffects(const std::string& folder);
+// The music as a wave file; scripts/make-assets.sh encodes it to MP3 with lame.
+void MakeMusicWave(const std::string& path);
+
+}  // namespace assets
