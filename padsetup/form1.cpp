@@ -1,0 +1,119 @@
+#include "padsetup/form1.h"
+
+namespace stepgrid {
+
+namespace {
+
+constexpr const char* kStartText = "Blick Begin Setup to start.";
+constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
+constexpr const char* kCompleteText = "Setup Complete.  Click Save and Exit to complete the setup.";
+// The game holds every mask in a signed 16-bit field: joystick buttons 1 to 15.
+constexpr uint32_t kLargestUsableMask = 32767;
+constexpr int kFirstUnusableButton = 16;
+
+// "Joystick button 16" or "Joystick buttons 16, 17": the buttons of the mask the game cannot hold.
+std::string UnusableButtons(uint32_t mask) {
+  std::string numbers;
+  int count = 0;
+  for (int button = kFirstUnusableButton; button <= 32; ++button) {
+    if (mask & (uint32_t{1} << (button - 1))) {
+      numbers += (count++ > 0 ? ", " : "") + std::to_string(button);
+    }
+  }
+  return (count == 1 ? "Joystick button " : "Joystick buttons ") + numbers;
+}
+
+std::string RefusalText(uint32_t mask, int step) {
+  return UnusableButtons(mask) + " cannot be used: the game reads only joystick buttons 1 to 15. " +
+         "Nothing was stored. Set the pad to send a lower button number if it can, then press the " +
+         kPadButtonNames[step - 1] + " button again.";
+}
+
+std::string MotionText(int step) {
+  return std::string("Your pad sent that press as a hat or stick movement, not as a button, ") +
+         "and the game reads only buttons. Switch the pad to its button mode if it has one, then press the " +
+         kPadButtonNames[step - 1] + " button again.";
+}
+
+}  // namespace
+
+Form1::Form1(const SetupPlatform& platform)
+    : view_(platform.view),
+      boxes_(platform.boxes),
+      pad_(platform.pad),
+      motion_(platform.motion),
+      mapPath_(platform.mapPath) {}
+
+void Form1::Load() {
+  view_.SetLabel1(kStartText);
+  for (int i = 0; i < kPadButtonCount; ++i) view_.SetShapeColor(i, ShapeColor::Green);
+  view_.SetBeginSetupEnabled(true);
+  captureStep = 0;
+}
+
+void Form1::BeginSetupClick() {
+  captureStep = 0;
+  view_.SetBeginSetupEnabled(false);
+  AdvanceStep();
+}
+
+void Form1::TimerTick() {
+  if (boxOpen_) return;
+  padState.dwSize = kPollRecordSize;
+  padState.dwFlags = kPollRecordFlags;
+  pad_.Poll(padState);
+  if (captureStep < 1 || captureStep > kPadButtonCount) return;
+  if (padState.dwButtons != 0) {
+    CaptureButtons();
+  } else if (!motionReported_ && motion_.HatOrAxisMoved()) {
+    motionReported_ = true;
+    ShowBox("Input", MotionText(captureStep));
+  }
+}
+
+void Form1::CaptureButtons() {
+  const int k = captureStep;
+  if (padState.dwButtons > kLargestUsableMask) {
+    ShowBox("Input", RefusalText(padState.dwButtons, k));
+    return;
+  }
+  ShowBox("Input", "Button " + std::to_string(k) + " Input Aquired");
+  // No tick polls while the box is open, so this is the press that opened it.
+  capturedMask[k - 1] = static_cast<int32_t>(padState.dwButtons);
+  AdvanceStep();
+}
+
+void Form1::AdvanceStep() {
+  ++captureStep;
+  motionReported_ = false;
+  view_.SetLabel1(kStepText);
+  if (captureStep == 1) {
+    view_.SetShapeColor(0, ShapeColor::Red);
+  } else if (captureStep <= kPadButtonCount) {
+    view_.SetShapeColor(captureStep - 2, ShapeColor::Green);
+    view_.SetShapeColor(captureStep - 1, ShapeColor::Red);
+  } else {
+    view_.SetBeginSetupEnabled(true);
+    ShowBox("Input Completed", kCompleteText);
+    view_.SetShapeColor(kPadButtonCount - 1, ShapeColor::Green);
+  }
+}
+
+void Form1::RestartClick() { Load(); }
+
+void Form1::SaveAndExitClick() {
+  const std::string error = WritePadButtonMapFile(mapPath_, capturedMask);
+  if (!error.empty()) {
+    ShowBox("Save And Exit", error + " The captured buttons are kept: put this right and click Save And Exit again.");
+    return;
+  }
+  view_.CloseAndEnd();
+}
+
+void Form1::ShowBox(const std::string& title, const std::string& text) {
+  boxOpen_ = true;
+  boxes_.Show(title, text);
+  boxOpen_ = false;
+}
+
+}  // namespace stepgrid

@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/joystick_poll_record.h"
+#include "common/pad_button_map.h"
+#include "padsetup/setup_interfaces.h"
+
+namespace stepgrid {
+
+// captureStep once all ten pad buttons are captured.
+inline constexpr int16_t kSetupComplete = kPadButtonCount + 1;
+
+// Stepgrid's dialog without its toolkit: the step counter, the captured masks,
+// the 10 ms capture tick and the save. The FLTK window forwards its events here.
+class Form1 {
+ public:
+  explicit Form1(const SetupPlatform& platform);
+
+  JoystickPollRecord padState{};
+  // 0 before a setup, k while waiting for pad button k, kSetupComplete after the tenth.
+  int16_t captureStep = 0;
+  // capturedMask[k - 1] holds pad button k; empty until captured (Start is then saved as 0).
+  std::array<CapturedMask, kPadButtonCount> capturedMask{};
+
+  void Load();              // also what Restart does: the window comes back as designed
+  void BeginSetupClick();   // Command1
+  void TimerTick();         // Timer1, every 10 ms
+  void RestartClick();      // Command2
+  void SaveAndExitClick();  // Command3
+  void AdvanceStep();
+
+ private:
+  void CaptureButtons();
+  void ShowBox(const std::string& title, const std::string& text);
+
+  SetupView& view_;
+  MessageBoxes& boxes_;
+  PadPoll& pad_;
+  PadMotion& motion_;
+  std::string mapPath_;
+  // Timer ticks keep arriving while a box is open; none of them may capture.
+  bool boxOpen_ = false;
+  // The hat or stick warning is given once per step.
+  bool motionReported_ = false;
+};
+
+}  // namespace stepgrid

@@ -1,0 +1,99 @@
+#include "padsetup/form1_window.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_ask.H>
+
+#include <cmath>
+
+#include "padsetup/form1_layout.h"
+
+namespace stepgrid {
+
+namespace {
+
+int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 4 / 3)); }
+
+template <typename Widget>
+Widget* Place(TwipsRect twips, const char* text = nullptr) {
+  const PixelRect r = ToPixels(twips);
+  return new Widget(r.x, r.y, r.w, r.h, text);
+}
+
+Fl_Color ToFlColor(ShapeColor color) {
+  return color == ShapeColor::Red ? fl_rgb_color(255, 0, 0) : fl_rgb_color(0, 255, 0);
+}
+
+// A label of the dialog: transparent, black, centred across its width from the top.
+void StyleLabel(Fl_Box* label, double points, Fl_Align wrap) {
+  label->box(FL_NO_BOX);
+  label->labelfont(FL_HELVETICA);
+  label->labelsize(PointsToPixels(points));
+  label->labelcolor(FL_BLACK);
+  label->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE | wrap);
+}
+
+template <void (Form1::*Click)()>
+void ClickCallback(Fl_Widget*, void* form) {
+  (static_cast<Form1*>(form)->*Click)();
+}
+
+}  // namespace
+
+Form1Window::Form1Window()
+    : Fl_Double_Window(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel, "Stepgrid") {
+  color(FL_WHITE);
+  for (int i = 0; i < kPadButtonCount; ++i) {
+    shape1_[i] = Place<Fl_Box>(kShape1[i]);
+    // Neighbouring rectangles share their one-pixel black edge, which keeps the ten apart.
+    shape1_[i]->box(FL_BORDER_BOX);
+  }
+  label1_ = Place<Fl_Box>(kLabel1);
+  StyleLabel(label1_, kLabel1Points, FL_ALIGN_WRAP);
+  // One line, as drawn: it may run past its box's ends, never below them.
+  StyleLabel(Place<Fl_Box>(kLabel2, "Press only one button at a time"), kLabel2Points, FL_ALIGN_NOWRAP);
+  command1_ = Place<Fl_Button>(kCommand1, "Begin Setup");
+  command2_ = Place<Fl_Button>(kCommand2, "Restart");
+  command3_ = Place<Fl_Button>(kCommand3, "Save And Exit");
+  end();
+  // A fixed dialog: no resizable() widget, centred on the screen.
+  position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
+  // Escape must not throw a setup away; the close box still ends the tool.
+  callback([](Fl_Widget* window, void*) {
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+    window->hide();
+  });
+}
+
+void Form1Window::Bind(Form1& form) {
+  command1_->callback(ClickCallback<&Form1::BeginSetupClick>, &form);
+  command2_->callback(ClickCallback<&Form1::RestartClick>, &form);
+  command3_->callback(ClickCallback<&Form1::SaveAndExitClick>, &form);
+}
+
+void Form1Window::SetLabel1(const std::string& text) {
+  label1_->copy_label(text.c_str());
+  redraw();  // the label is transparent: the old text goes only with the background under it
+}
+
+void Form1Window::SetShapeColor(int index, ShapeColor color) {
+  shape1_[index]->color(ToFlColor(color));
+  shape1_[index]->redraw();
+}
+
+void Form1Window::SetBeginSetupEnabled(bool enabled) {
+  if (enabled) {
+    command1_->activate();
+  } else {
+    command1_->deactivate();
+  }
+}
+
+void Form1Window::CloseAndEnd() { hide(); }
+
+void Form1Window::Show(const std::string& title, const std::string& text) {
+  fl_close = "OK";
+  fl_message_title(title.c_str());
+  fl_message("%s", text.c_str());
+}
+
+}  // namespace stepgrid

@@ -1,0 +1,36 @@
+#pragma once
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+
+#include <array>
+
+#include "padsetup/form1.h"
+#include "padsetup/setup_interfaces.h"
+
+namespace stepgrid {
+
+// Stepgrid's fixed dialog in FLTK: the controls as designed, shown to and
+// clicked for the capture logic in Form1.
+class Form1Window : public Fl_Double_Window, public SetupView, public MessageBoxes {
+ public:
+  Form1Window();
+  // Routes the three buttons' clicks to the form.
+  void Bind(Form1& form);
+
+  void SetLabel1(const std::string& text) override;
+  void SetShapeColor(int index, ShapeColor color) override;
+  void SetBeginSetupEnabled(bool enabled) override;
+  void CloseAndEnd() override;
+  void Show(const std::string& title, const std::string& text) override;
+
+ private:
+  // The window owns its widgets and deletes them with itself.
+  Fl_Box* label1_;
+  Fl_Button* command1_;
+  Fl_Button* command2_;
+  Fl_Button* command3_;
+  std::array<Fl_Box*, kPadButtonCount> shape1_{};
+};
+
+}  // namespace stepgrid

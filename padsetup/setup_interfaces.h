@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "common/pad_poll.h"
+
+// The small interfaces through which Stepgrid's capture logic sees its window
+// and the pad. The FLTK window and SDL implement them; tests script them.
+
+enum class ShapeColor { Green, Red };
+
+// The dialog's controls as the capture logic changes them.
+class SetupView {
+ public:
+  virtual ~SetupView() = default;
+  virtual void SetLabel1(const std::string& text) = 0;
+  // index 0 to 9: the pad diagram's rectangles in map file order.
+  virtual void SetShapeColor(int index, ShapeColor color) = 0;
+  virtual void SetBeginSetupEnabled(bool enabled) = 0;
+  // Save And Exit succeeded: close the window and end the program.
+  virtual void CloseAndEnd() = 0;
+};
+
+// Modal message boxes with only an OK button; Show returns once it is closed.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  virtual void Show(const std::string& title, const std::string& text) = 0;
+};
+
+// What the pad does besides its buttons: some pads send their arrows as a hat
+// or a stick, which the game cannot read.
+class PadMotion {
+ public:
+  virtual ~PadMotion() = default;
+  // Polled in every capture tick: true while joystick 0 holds a hat off centre
+  // or an axis far from where it rested when the pad was found.
+  virtual bool HatOrAxisMoved() = 0;
+};
+
+// What Stepgrid's Form1 is wired to.
+struct SetupPlatform {
+  SetupView& view;
+  MessageBoxes& boxes;
+  PadPoll& pad;
+  PadMotion& motion;
+  std::string mapPath;  // program folder + "/components/joystick/buttons.txt"
+};

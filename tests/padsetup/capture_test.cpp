@@ -1,0 +1,114 @@
+// Stepgrid's capture: the steps, the texts and colours the player sees, and
+// the one capture per message box.
+#include "scripted_setup.h"
+
+namespace stepgrid {
+namespace {
+
+constexpr const char* kStartText = "Blick Begin Setup to start.";
+constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
+
+TEST_F(StepgridTest, LoadShowsTheDialogAsDesigned) {
+  EXPECT_EQ(form.captureStep, 0);
+  EXPECT_EQ(view.label1, kStartText);
+  EXPECT_EQ(view.RedShape(), -1);
+  EXPECT_TRUE(view.beginSetupEnabled);
+  // Ticks before Begin Setup poll the pad but capture nothing.
+  Press(1);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(pad.recordPrepared);
+}
+
+TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
+  form.BeginSetupClick();
+  EXPECT_FALSE(view.beginSetupEnabled);
+  EXPECT_EQ(view.label1, kStepText);
+  for (int k = 1; k <= kPadButtonCount; ++k) {
+    SCOPED_TRACE("pad button " + std::to_string(k));
+    EXPECT_EQ(form.captureStep, k);
+    EXPECT_EQ(view.RedShape(), k - 1);
+    if (k < kPadButtonCount) {
+      Press(uint32_t{1} << (k - 1));
+      ASSERT_EQ(boxes.shown.size(), static_cast<size_t>(k));
+    } else {
+      // While the last box is open Begin Setup is already back and Start still red.
+      boxes.whileOpen = [&] {
+        if (boxes.shown.back().title != "Input Completed") return;
+        EXPECT_TRUE(view.beginSetupEnabled);
+        EXPECT_EQ(view.RedShape(), kPadButtonCount - 1);
+      };
+      Press(uint32_t{1} << (k - 1));
+      ASSERT_EQ(boxes.shown.size(), static_cast<size_t>(k + 1));
+    }
+    EXPECT_EQ(boxes.shown[k - 1].title, "Input");
+    EXPECT_EQ(boxes.shown[k - 1].text, "Button " + std::to_string(k) + " Input Aquired");
+    EXPECT_EQ(form.capturedMask[k - 1], int32_t{1} << (k - 1));
+  }
+  EXPECT_EQ(boxes.shown.back().title, "Input Completed");
+  EXPECT_EQ(boxes.shown.back().text, "Setup Complete.  Click Save and Exit to complete the setup.");
+  EXPECT_EQ(form.captureStep, kSetupComplete);
+  EXPECT_EQ(view.RedShape(), -1);
+  EXPECT_TRUE(view.beginSetupEnabled);
+  // Nothing more is captured once the tenth is in.
+  Press(1);
+  EXPECT_EQ(boxes.shown.size(), static_cast<size_t>(kPadButtonCount + 1));
+}
+
+TEST_F(StepgridTest, TicksWhileABoxIsOpenCaptureNothing) {
+  form.BeginSetupClick();
+  // The player lets go of button 1 and steps on button 2 before closing the box.
+  boxes.whileOpen = [&] {
+    boxes.whileOpen = nullptr;
+    pad.buttons = 2;
+    for (int tick = 0; tick < 100; ++tick) form.TimerTick();
+    pad.buttons = 0;
+  };
+  Press(1);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(form.capturedMask[0], 1);
+  EXPECT_FALSE(form.capturedMask[1].has_value());
+  EXPECT_EQ(form.captureStep, 2);
+}
+
+TEST_F(StepgridTest, AButtonHeldAcrossItsBoxIsCapturedAgainForTheNextButton) {
+  form.BeginSetupClick();
+  pad.buttons = 4;
+  form.TimerTick();
+  form.TimerTick();
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, "Button 2 Input Aquired");
+  EXPECT_EQ(form.capturedMask[0], 4);
+  EXPECT_EQ(form.capturedMask[1], 4);
+  EXPECT_EQ(view.RedShape(), 2);
+}
+
+TEST_F(StepgridTest, BeginSetupAfterACompletedSetupStartsOverAtTheFirstButton) {
+  CompleteSetup();
+  form.BeginSetupClick();
+  EXPECT_EQ(form.captureStep, 1);
+  EXPECT_EQ(view.RedShape(), 0);
+  EXPECT_FALSE(view.beginSetupEnabled);
+  Press(1024);
+  form.SaveAndExitClick();
+  EXPECT_EQ(SavedFile(), "1024,2,4,8,16,32,64,128,256,512\r\n");
+}
+
+TEST_F(StepgridTest, RestartShowsTheDialogAgainAndKeepsTheMasks) {
+  form.BeginSetupClick();
+  Press(1);
+  Press(2);
+  Press(4);
+  form.RestartClick();
+  EXPECT_EQ(form.captureStep, 0);
+  EXPECT_EQ(view.label1, kStartText);
+  EXPECT_EQ(view.RedShape(), -1);
+  EXPECT_TRUE(view.beginSetupEnabled);
+  Press(8);  // not capturing any more
+  EXPECT_EQ(boxes.shown.size(), 3u);
+  form.SaveAndExitClick();
+  EXPECT_EQ(SavedFile(), "1,2,4,,,,,,,0\r\n");
+  EXPECT_TRUE(view.ended);
+}
+
+}  // namespace
+}  // namespace stepgrid

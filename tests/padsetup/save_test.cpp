@@ -1,0 +1,77 @@
+// Save And Exit: the file the game reads, and what happens when it cannot be written.
+#include <filesystem>
+#include <fstream>
+
+#include "scripted_setup.h"
+
+namespace stepgrid {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(StepgridTest, AFullSetupSavesTheMapTheGameReadsBack) {
+  CompleteSetup();
+  form.SaveAndExitClick();  // the components/joystick folder does not exist yet
+  EXPECT_EQ(SavedFile(), "1,2,4,8,16,32,64,128,256,512\r\n");
+  EXPECT_TRUE(view.ended);
+
+  const PadButtonMapResult read = ReadPadButtonMapFile(mapPath);
+  ASSERT_TRUE(read.map.has_value()) << read.error;
+  for (int i = 0; i < kPadButtonCount; ++i) EXPECT_EQ(read.map->masks[i], 1 << i) << kPadButtonNames[i];
+}
+
+TEST_F(StepgridTest, SaveBeforeBeginSetupWritesNineEmptyItemsAndAZero) {
+  form.SaveAndExitClick();
+  EXPECT_EQ(SavedFile(), ",,,,,,,,,0\r\n");
+  EXPECT_TRUE(view.ended);
+  const PadButtonMapResult read = ReadPadButtonMapFile(mapPath);
+  ASSERT_TRUE(read.map.has_value()) << read.error;
+  EXPECT_EQ(read.map->masks, PadButtonMap{}.masks);
+}
+
+// Ways the map cannot be written; each undoes itself so that the next save works.
+struct BlockedCase {
+  const char* name;
+  const char* reason;  // as the message gives it
+  std::function<void(const fs::path& folder, const fs::path& map)> block;
+};
+
+TEST_F(StepgridTest, AnUnwritableMapIsReportedAndTheSetupKeptForAnotherSave) {
+  const BlockedCase kCases[] = {
+      {"a folder where the file should be", "Is a directory",
+       [](const fs::path&, const fs::path& map) { fs::create_directories(map); }},
+      {"a file where the folder should be", "cannot be created",
+       [](const fs::path& folder, const fs::path&) {
+         fs::remove_all(folder / "components");
+         std::ofstream(folder / "components") << "x";
+       }},
+  };
+  form.BeginSetupClick();
+  Press(1);
+  Press(2);
+  for (const BlockedCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    c.block(programFolder, mapPath);
+    boxes.shown.clear();
+    form.SaveAndExitClick();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Save And Exit");
+    const std::string& text = boxes.shown[0].text;
+    EXPECT_EQ(text.rfind("Could not write " + mapPath + ": ", 0), 0u) << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    EXPECT_NE(text.find("The captured buttons are kept: put this right and click Save And Exit again."),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(view.ended);
+    EXPECT_EQ(form.captureStep, 3);  // the setup goes on where it was
+
+    fs::remove_all(fs::path(programFolder) / "components");
+    form.SaveAndExitClick();
+    EXPECT_TRUE(view.ended);
+    EXPECT_EQ(SavedFile(), "1,2,,,,,,,,0\r\n");
+    view.ended = false;
+  }
+}
+
+}  // namespace
+}  // namespace stepgrid

@@ -1,0 +1,55 @@
+#include "scripted_setup.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace stepgrid {
+
+namespace {
+
+std::string MakeTemporaryFolder() {
+  std::string name = (std::filesystem::temp_directory_path() / "stepgrid-test-XXXXXX").string();
+  if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
+  return name;
+}
+
+}  // namespace
+
+int RecordingView::RedShape() const {
+  for (int i = 0; i < kPadButtonCount; ++i) {
+    if (shapes[i] == ShapeColor::Red) return i;
+  }
+  return -1;
+}
+
+StepgridTest::StepgridTest()
+    : programFolder(MakeTemporaryFolder()),
+      mapPath(programFolder + kPadButtonMapRelativePath),
+      form({view, boxes, pad, motion, mapPath}) {
+  form.Load();
+}
+
+StepgridTest::~StepgridTest() { std::filesystem::remove_all(programFolder); }
+
+void StepgridTest::Press(uint32_t buttons) {
+  pad.buttons = buttons;
+  form.TimerTick();
+  pad.buttons = 0;
+  form.TimerTick();
+}
+
+void StepgridTest::CompleteSetup() {
+  form.BeginSetupClick();
+  for (int i = 0; i < kPadButtonCount; ++i) Press(uint32_t{1} << i);
+}
+
+std::string StepgridTest::SavedFile() const {
+  std::ifstream file(mapPath, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace stepgrid

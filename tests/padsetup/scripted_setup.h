@@ -1,0 +1,79 @@
+#pragma once
+// Stepgrid's Form1 wired to a scripted pad, scripted boxes and a recording view,
+// saving into a fresh temporary program folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "padsetup/form1.h"
+
+namespace stepgrid {
+
+class ScriptedPad : public PadPoll {
+ public:
+  uint32_t buttons = 0;  // the buttons word every poll reads
+  bool recordPrepared = true;  // every poll came with dwSize 64 and dwFlags 255
+  void Poll(JoystickPollRecord& record) override {
+    recordPrepared = recordPrepared && record.dwSize == kPollRecordSize && record.dwFlags == kPollRecordFlags;
+    record.dwButtons = buttons;
+  }
+};
+
+class ScriptedMotion : public PadMotion {
+ public:
+  bool moved = false;
+  bool HatOrAxisMoved() override { return moved; }
+};
+
+class RecordingView : public SetupView {
+ public:
+  std::string label1;
+  std::array<ShapeColor, kPadButtonCount> shapes{};
+  bool beginSetupEnabled = false;
+  bool ended = false;
+  void SetLabel1(const std::string& text) override { label1 = text; }
+  void SetShapeColor(int index, ShapeColor color) override { shapes.at(index) = color; }
+  void SetBeginSetupEnabled(bool enabled) override { beginSetupEnabled = enabled; }
+  void CloseAndEnd() override { ended = true; }
+  int RedShape() const;  // the one red rectangle, -1 when all are green
+};
+
+struct ShownBox {
+  std::string title;
+  std::string text;
+};
+
+class ScriptedBoxes : public MessageBoxes {
+ public:
+  std::vector<ShownBox> shown;
+  std::function<void()> whileOpen;  // runs while each box is open, before the player closes it
+  void Show(const std::string& title, const std::string& text) override {
+    shown.push_back({title, text});
+    if (whileOpen) whileOpen();
+  }
+};
+
+class StepgridTest : public ::testing::Test {
+ protected:
+  StepgridTest();
+  ~StepgridTest() override;
+
+  // One press of a pad button: held for one tick, released for the next.
+  void Press(uint32_t buttons);
+  // Begin Setup, then pad buttons 1 to 10 pressed as joystick buttons 1 to 10.
+  void CompleteSetup();
+  std::string SavedFile() const;
+
+  std::string programFolder;
+  std::string mapPath;
+  ScriptedPad pad;
+  ScriptedMotion motion;
+  RecordingView view;
+  ScriptedBoxes boxes;
+  Form1 form;
+};
+
+}  // namespace stepgrid
