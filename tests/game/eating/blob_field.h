@@ -1,0 +1,26 @@
+#pragma once
+// Level 1 in play, started by Enter as a player would, then emptied of
+// organisms and given a round outline at rest, so the blob's own moves show.
+#include <gtest/gtest.h>
+
+#include "tests/support/game_harness.h"
+
+class BlobField : public ::testing::Test {
+ protected:
+  static constexpr int16_t kRest = 51;
+
+  BlobField() {
+    game.Start();
+    game.keyboard.Hold(Key::Enter);
+    game.Tick();
+    game.keyboard.Release(Key::Enter);
+    world.smallKind.fill(kEmpty);
+    world.blackAlive.fill(kEmpty);
+    world.ringRadius.fill(kRest);
+    world.restRadius.fill(kRest);
+    game.sounds.played.clear();
+  }
+
+  GameHarness game;
+  WorldState& world = game.world;
+};
