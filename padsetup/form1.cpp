@@ -104,7 +104,7 @@ void Form1::RestartClick() { Load(); }
 void Form1::SaveAndExitClick() {
   const std::string error = WritePadButtonMapFile(mapPath_, capturedMask);
   if (!error.empty()) {
-    ShowBox("Save And Exit", error + " The captured buttons are kept: put this right and click Save And Exit again.");
+    ShowBox("Save And Exit", error + "\n\nThe captured buttons are kept: put this right and click Save And Exit again.");
     return;
   }
   view_.CloseAndEnd();

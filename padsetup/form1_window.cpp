@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 
+#include <algorithm>
 #include <cmath>
 
 #include "padsetup/form1_layout.h"
@@ -10,6 +11,8 @@
 namespace stepgrid {
 
 namespace {
+
+constexpr size_t kBoxLineLength = 64;
 
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 4 / 3)); }
 
@@ -30,6 +33,32 @@ void StyleLabel(Fl_Box* label, double points, Fl_Align wrap) {
   label->labelsize(PointsToPixels(points));
   label->labelcolor(FL_BLACK);
   label->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE | wrap);
+}
+
+// fl_message draws each line at full length: break long texts between words.
+std::string WrapLines(const std::string& text, size_t width) {
+  std::string wrapped;
+  size_t lineLength = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const std::string word = text.substr(start, end - start);
+    if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+      wrapped += '\n';
+      lineLength = 0;
+    } else if (lineLength > 0) {
+      wrapped += ' ';
+      ++lineLength;
+    }
+    wrapped += word;
+    lineLength += word.size();
+    if (end < text.size() && text[end] == '\n') {
+      wrapped += '\n';
+      lineLength = 0;
+    }
+    start = end + 1;
+  }
+  return wrapped;
 }
 
 template <void (Form1::*Click)()>
@@ -93,7 +122,7 @@ void Form1Window::CloseAndEnd() { hide(); }
 void Form1Window::Show(const std::string& title, const std::string& text) {
   fl_close = "OK";
   fl_message_title(title.c_str());
-  fl_message("%s", text.c_str());
+  fl_message("%s", WrapLines(text, kBoxLineLength).c_str());
 }
 
 }  // namespace stepgrid
