@@ -1,0 +1,51 @@
+#pragma once
+// Reading back what a drawing procedure asked of the canvas.
+#include <string>
+#include <vector>
+
+#include "tests/support/fakes.h"
+
+// The calls as letters, in order: C pen colour, W pen width, P plot, L line.
+inline std::string CallPattern(const std::vector<CanvasOp>& ops) {
+  std::string pattern;
+  for (const CanvasOp& op : ops) {
+    switch (op.kind) {
+      case CanvasOp::Kind::PenColor: pattern += 'C'; break;
+      case CanvasOp::Kind::PenWidth: pattern += 'W'; break;
+      case CanvasOp::Kind::Plot: pattern += 'P'; break;
+      case CanvasOp::Kind::Line: pattern += 'L'; break;
+    }
+  }
+  return pattern;
+}
+
+inline std::string Repeat(const std::string& part, int times) {
+  std::string whole;
+  for (int i = 0; i < times; ++i) whole += part;
+  return whole;
+}
+
+// One plot or line with the pen that was in force for it.
+struct Stroke {
+  Color color;
+  int16_t width;
+  float x1, y1, x2, y2;
+};
+
+inline std::vector<Stroke> Strokes(const std::vector<CanvasOp>& ops) {
+  std::vector<Stroke> strokes;
+  Color color{};
+  int16_t width = 0;
+  for (const CanvasOp& op : ops) {
+    if (op.kind == CanvasOp::Kind::PenColor) color = op.color;
+    if (op.kind == CanvasOp::Kind::PenWidth) width = op.width;
+    if (op.kind == CanvasOp::Kind::Plot || op.kind == CanvasOp::Kind::Line) {
+      strokes.push_back({color, width, op.x1, op.y1, op.x2, op.y2});
+    }
+  }
+  return strokes;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Color& c) {
+  return out << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+}
