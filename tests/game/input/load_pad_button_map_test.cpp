@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/game_harness.h"
+
+namespace {
+
+std::array<int16_t, 10> Masks(const WorldState& w) {
+  return {w.padUp, w.padUpRight, w.padRight, w.padDownRight, w.padDown,
+          w.padDownLeft, w.padLeft, w.padUpLeft, w.padSelect, w.padStart};
+}
+
+TEST(LoadPadButtonMap, ReadsTheTenMasksInDiagramOrder) {
+  GameHarness game(HarnessOptions{.padMapText = "1\r\n2\r\n4\r\n8\r\n16\r\n32\r\n64\r\n128\r\n256\r\n512\r\n"});
+  game.Start();
+  EXPECT_EQ(Masks(game.world), (std::array<int16_t, 10>{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+  EXPECT_EQ(game.errors.str(), "");
+}
+
+TEST(LoadPadButtonMap, WithoutAUsableMapTheGameSaysWhyAndIsPlayedWithTheKeyboard) {
+  struct Case {
+    std::optional<std::string> text;
+    std::string problem;  // after the file's path
+  };
+  const Case cases[] = {
+      {std::nullopt, "no pad button map found at {}; Stepgrid makes one"},
+      {"1,2,4\r\n", "{}: holds 3 items, but a pad button map needs 10"},
+      {"1,2,4,8,16,32,six,128,256,512\r\n", "{}: item 7 (\"six\", left) is not a number"},
+      {"1,2,4,8,16,32,64,128,256,65536\r\n", "{}: item 10 (\"65536\", Start) does not fit in 16 bits"},
+  };
+  for (const Case& c : cases) {
+    GameHarness game(HarnessOptions{.padMapText = c.text});
+    game.Start();
+    std::string problem = c.problem;
+    problem.replace(problem.find("{}"), 2, game.programFolder + "/components/joystick/buttons.txt");
+    EXPECT_EQ(game.errors.str(), "Gelmora: " + problem + "; the pad is not assigned, the keyboard works\n");
+    EXPECT_EQ(Masks(game.world), (std::array<int16_t, 10>{})) << "no half-read map";
+
+    game.pad.buttons = 0;
+    game.Tick(5);
+    EXPECT_EQ(game.CurrentScreen(), Screen::Title) << "an idle pad starts nothing";
+    game.keyboard.Hold(Key::Enter);
+    game.Tick();
+    game.keyboard.Release(Key::Enter);
+    EXPECT_EQ(game.CurrentScreen(), Screen::Play);
+    game.keyboard.Hold(Key::Numpad6);
+    game.Tick(3);
+    EXPECT_EQ(game.world.blobX, 409);
+  }
+}
+
+}  // namespace
