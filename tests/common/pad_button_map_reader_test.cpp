@@ -84,6 +84,18 @@ TEST_F(PadButtonMapFile, ReadsAFileAndNamesItInErrors) {
   EXPECT_EQ(ReadPadButtonMapFile(path).error, path + ": holds 2 items, but a pad button map needs 10");
 }
 
+TEST_F(PadButtonMapFile, ReadsBackWhatStepgridWrites) {
+  const std::string path = (folder_ / "components/joystick/buttons.txt").string();
+  const std::array<CapturedMask, kPadButtonCount> captured = {1, 2, 4, 8, 16, 32, 64, 128, 256, 16384};
+  ASSERT_EQ(WritePadButtonMapFile(path, captured), "");
+  EXPECT_EQ(ReadPadButtonMapFile(path).map->masks, (Masks{1, 2, 4, 8, 16, 32, 64, 128, 256, 16384}));
+
+  // A capture left unfinished: the buttons never pressed read as unassigned.
+  const std::array<CapturedMask, kPadButtonCount> partial = {1, 2};
+  ASSERT_EQ(WritePadButtonMapFile(path, partial), "");
+  EXPECT_EQ(ReadPadButtonMapFile(path).map->masks, (Masks{1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(PadButtonMapFile, AFolderInPlaceOfTheFileCannotBeRead) {
   const std::string path = (folder_ / "buttons.txt").string();
   std::filesystem::create_directory(path);
