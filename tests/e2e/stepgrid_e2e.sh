@@ -10,6 +10,10 @@ source "$(dirname "$0")/lib.sh"
 mkdir -p "$E2E_WORK/bin"
 cp "$GELMORA_BIN/Stepgrid" "$E2E_WORK/bin/"
 map="$E2E_WORK/bin/components/joystick/buttons.txt"
+# In a sanitizer build, LeakSanitizer would blame the font and bus libraries
+# that FLTK and SDL load for what they keep until the process ends.
+printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' >"$E2E_WORK/lsan.supp"
+export LSAN_OPTIONS="suppressions=$E2E_WORK/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 e2e_start_xvfb 800x600x24
 "$E2E_WORK/bin/Stepgrid" >"$E2E_WORK/stepgrid.out" 2>"$E2E_WORK/stepgrid.err" &

@@ -1,0 +1,99 @@
+// Stepgrid's capture step on SDL's joystick path, with a virtual dance pad as
+// joystick 0: its buttons are captured, its hat and sticks are reported.
+#include <SDL.h>
+
+#include "padsetup/sdl_pad_motion.h"
+#include "platform/sdl_pad_poll.h"
+#include "scripted_setup.h"
+
+namespace stepgrid {
+namespace {
+
+class SdlPadTest : public ::testing::Test {
+ protected:
+  static constexpr int kAxes = 2, kButtons = 16, kHats = 1;
+
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_DANCE_PAD, kAxes, kButtons, kHats);
+    if (device != 0) GTEST_SKIP() << "a real pad is plugged in as joystick 0";
+    joystick = SDL_JoystickOpen(device);
+    pad.emplace();
+    motion.emplace();
+    form.emplace(SetupPlatform{view, boxes, *pad, *motion, "/nonexistent/buttons.txt"});
+    form->Load();
+  }
+  void TearDown() override {
+    form.reset();
+    motion.reset();
+    pad.reset();
+    if (joystick) SDL_JoystickClose(joystick);
+    SDL_Quit();
+  }
+
+  // One Stepgrid timer tick: SDL's events first, then the capture step.
+  void Tick() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) pad->HandleEvent(event);
+    form->TimerTick();
+  }
+
+  SDL_Joystick* joystick = nullptr;
+  std::optional<SdlPadPoll> pad;
+  std::optional<SdlPadMotion> motion;
+  RecordingView view;
+  ScriptedBoxes boxes;
+  std::optional<Form1> form;
+};
+
+TEST_F(SdlPadTest, APadButtonIsCapturedAsItsJoystickButtonMask) {
+  form->BeginSetupClick();
+  SDL_JoystickSetVirtualButton(joystick, 2, SDL_PRESSED);
+  Tick();
+  SDL_JoystickSetVirtualButton(joystick, 2, SDL_RELEASED);
+  Tick();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Button 1 Input Aquired");
+  EXPECT_EQ(form->capturedMask[0], 4);
+  EXPECT_EQ(form->captureStep, 2);
+}
+
+TEST_F(SdlPadTest, AHatOrAStickAwayFromRestIsReported) {
+  struct Move {
+    const char* name;
+    int axis;  // -1: the hat
+    int value;
+    bool reported;
+  };
+  constexpr Move kMoves[] = {
+      {"hat up", -1, SDL_HAT_UP, true},
+      {"stick a little right", 0, 8000, false},
+      {"stick fully right", 0, 32767, true},
+      {"stick fully up", 1, -32768, true},
+  };
+  for (const Move& move : kMoves) {
+    SCOPED_TRACE(move.name);
+    form->BeginSetupClick();
+    boxes.shown.clear();
+    if (move.axis < 0) {
+      SDL_JoystickSetVirtualHat(joystick, 0, static_cast<Uint8>(move.value));
+    } else {
+      SDL_JoystickSetVirtualAxis(joystick, move.axis, static_cast<Sint16>(move.value));
+    }
+    Tick();
+    Tick();
+    EXPECT_EQ(boxes.shown.size(), move.reported ? 1u : 0u);
+    if (move.reported) {
+      EXPECT_NE(boxes.shown[0].text.find("hat or stick"), std::string::npos);
+    }
+    EXPECT_EQ(form->captureStep, 1);  // nothing captured
+    SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_CENTERED);
+    SDL_JoystickSetVirtualAxis(joystick, move.axis < 0 ? 0 : move.axis, 0);
+    Tick();
+  }
+}
+
+}  // namespace
+}  // namespace stepgrid
