@@ -3,8 +3,8 @@
 # components/sound. The output is the same on every run; commit it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${GELMORA_ASSET_BUILD:-build-assets}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+build=${GELMORA_ASSET_BUILD:-build}
+cmake -S . -B "$build" >/dev/null
 cmake --build "$build" --target gelmora-make-assets -j "$(nproc)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

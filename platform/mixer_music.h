@@ -1,0 +1,25 @@
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "game/shell/platform_interfaces.h"
+#include "platform/mixer_audio.h"
+
+struct _Mix_Music;
+
+// The background music on SDL2_mixer's music stream, beside the effects'
+// channel. A missing or unreadable file means no music; the game goes on.
+class MixerMusic : public MusicPlayer {
+ public:
+  MixerMusic(const MixerAudio& audio, std::ostream& errors) : audio_(audio), errors_(errors) {}
+  ~MixerMusic() override;
+  MixerMusic(const MixerMusic&) = delete;
+  MixerMusic& operator=(const MixerMusic&) = delete;
+
+  void Play(const std::string& path, int times) override;
+
+ private:
+  const MixerAudio& audio_;
+  std::ostream& errors_;
+  _Mix_Music* music_ = nullptr;
+};

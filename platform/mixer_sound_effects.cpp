@@ -1,0 +1,46 @@
+#include "platform/mixer_sound_effects.h"
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <system_error>
+
+MixerSoundEffects::MixerSoundEffects(const MixerAudio& audio, const std::string& programFolder,
+                                     std::ostream& errors)
+    : audio_(audio), folder_(programFolder + "/components/sound/"), errors_(errors) {
+  if (!audio_.open()) return;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    if (entry.path().extension() != ".wav") continue;
+    const std::string name = entry.path().filename().string();
+    if (Mix_Chunk* chunk = Mix_LoadWAV((folder_ + name).c_str())) {
+      chunks_[name] = chunk;
+    } else {
+      loadErrors_[name] = Mix_GetError();
+    }
+  }
+}
+
+MixerSoundEffects::~MixerSoundEffects() {
+  if (!audio_.open()) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+}
+
+void MixerSoundEffects::Play(const char* name) {
+  if (!audio_.open()) return;
+  const auto chunk = chunks_.find(name);
+  if (chunk == chunks_.end()) {
+    const auto loadError = loadErrors_.find(name);
+    ReportOnce(name, loadError != loadErrors_.end() ? loadError->second : "no such file");
+    return;
+  }
+  // Playing on channel 0 replaces whatever it still plays.
+  if (Mix_PlayChannel(0, chunk->second, 0) < 0) ReportOnce(name, Mix_GetError());
+}
+
+void MixerSoundEffects::ReportOnce(const std::string& name, const std::string& problem) {
+  if (reported_.insert(name).second) {
+    errors_ << "Gelmora: cannot play " << folder_ << name << ": " << problem << '\n';
+  }
+}

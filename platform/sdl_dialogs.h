@@ -1,0 +1,16 @@
+#pragma once
+#include "game/shell/platform_interfaces.h"
+
+struct SDL_Window;
+
+// Modal message boxes through SDL; Return picks the first button (OK or Yes),
+// Escape the last (OK or No). They need no game window.
+class SdlDialogs : public Dialogs {
+ public:
+  explicit SdlDialogs(SDL_Window* parent = nullptr) : parent_(parent) {}
+  // When no box can be shown, the answer is the Escape button's.
+  DialogAnswer Show(const std::string& title, const std::string& text, DialogButtons buttons) override;
+
+ private:
+  SDL_Window* parent_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "game/shell/platform_interfaces.h"
+
+struct SDL_Window;
+
+// The display mode switch on SDL2's exclusive fullscreen. Nothing is stored
+// beyond the run: the desktop mode comes back when the window leaves
+// fullscreen or SDL's video shuts down, whichever comes first.
+class SdlDisplay : public Display {
+ public:
+  explicit SdlDisplay(SDL_Window* window) : window_(window) {}
+
+  DisplaySize CurrentSize() override;
+  // The desktop's own size leaves fullscreen; any other size goes fullscreen
+  // in that mode. SDL's return codes do not tell a refused mode, so the
+  // outcome is read back from the display. SDL never asks for a restart.
+  ModeChange SetMode(int width, int height) override;
+  void RequestRestart() override;
+
+ private:
+  SDL_Window* window_;
+};
