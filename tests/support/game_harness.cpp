@@ -35,9 +35,19 @@ const char* ScreenName(Screen screen) {
 GameHarness::GameHarness(const HarnessOptions& options)
     : seeds(options.firstSeed),
       programFolder(MakeProgramFolder(options)),
-      form(Platform{canvas, pictures.screens(), window, pad, keyboard, sounds, music, display, dialogs, seeds, errors,
-                    programFolder}),
-      world(form.world) {}
+      form(Platform{CanvasInUse(options), PicturesInUse(options), window, pad, keyboard, sounds, music, display, dialogs,
+                    seeds, errors, programFolder}),
+      world(form.world),
+      shownCanvas_(CanvasInUse(options)),
+      shownPictures_(PicturesInUse(options)) {}
+
+Canvas& GameHarness::CanvasInUse(const HarnessOptions& options) {
+  return options.canvas ? *options.canvas : canvas;
+}
+
+const ScreenPictures& GameHarness::PicturesInUse(const HarnessOptions& options) const {
+  return options.pictures ? *options.pictures : pictures.screens();
+}
 
 GameHarness::~GameHarness() {
   std::error_code ignored;
@@ -54,8 +64,8 @@ void GameHarness::Tick(int count) {
 }
 
 Screen GameHarness::CurrentScreen() const {
-  const ScreenPictures& p = pictures.screens();
-  const Picture* shown = canvas.GetPicture();
+  const ScreenPictures& p = shownPictures_;
+  const Picture* shown = shownCanvas_.GetPicture();
   if (shown == p.image1) return Screen::Title;
   if (shown == p.image6) return Screen::HowToPlay;
   if (shown == p.image2) return Screen::Play;

@@ -17,6 +17,10 @@ struct HarnessOptions {
   uint64_t firstSeed = 1;
   // Text of the pad button map file to lay in the program folder; none: no file.
   std::optional<std::string> padMapText = std::string("1,2,4,8,16,32,64,128,256,512\r\n");
+  // Stand-ins for the recording canvas and the empty pictures (gelmora-sim draws
+  // real frames this way); both must outlive the harness.
+  Canvas* canvas = nullptr;
+  const ScreenPictures* pictures = nullptr;
 };
 
 class GameHarness {
@@ -46,4 +50,11 @@ class GameHarness {
   const std::string programFolder;
   Form1 form;
   WorldState& world;
+
+ private:
+  Canvas& CanvasInUse(const HarnessOptions& options);
+  const ScreenPictures& PicturesInUse(const HarnessOptions& options) const;
+
+  const Canvas& shownCanvas_;
+  const ScreenPictures& shownPictures_;
 };

@@ -1,0 +1,175 @@
+#include "game/world/world_fields.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <type_traits>
+
+namespace {
+
+template <auto Member>
+FieldValues ValuesOf(const WorldState& world) {
+  const auto& field = world.*Member;
+  using Field = std::remove_cvref_t<decltype(field)>;
+  if constexpr (std::is_same_v<Field, JoystickPollRecord>) {
+    return {&field, false};
+  } else if constexpr (std::is_arithmetic_v<Field>) {
+    return {std::span<const Field>(&field, 1), false};
+  } else {
+    return {std::span<const typename Field::value_type>(field), true};
+  }
+}
+
+#define WORLD_FIELD(name) WorldField{#name, &ValuesOf<&WorldState::name>}
+constexpr std::array kWorldFields = {
+    WORLD_FIELD(padUp),           WORLD_FIELD(padUpRight),       WORLD_FIELD(padRight),
+    WORLD_FIELD(padDownRight),    WORLD_FIELD(padDown),          WORLD_FIELD(padDownLeft),
+    WORLD_FIELD(padLeft),         WORLD_FIELD(padUpLeft),        WORLD_FIELD(padSelect),
+    WORLD_FIELD(padStart),        WORLD_FIELD(padState),         WORLD_FIELD(directionHeld),
+    WORLD_FIELD(directionCount),  WORLD_FIELD(firstDirection),   WORLD_FIELD(secondDirection),
+    WORLD_FIELD(lastDirection),   WORLD_FIELD(previousDirection), WORLD_FIELD(moveX),
+    WORLD_FIELD(moveY),           WORLD_FIELD(leadPoint),        WORLD_FIELD(level),
+    WORLD_FIELD(playing),         WORLD_FIELD(screenDelay),      WORLD_FIELD(tickBusy),
+    WORLD_FIELD(savedScreenWidth), WORLD_FIELD(savedScreenHeight), WORLD_FIELD(blobX),
+    WORLD_FIELD(blobY),           WORLD_FIELD(blobRadius),       WORLD_FIELD(health),
+    WORLD_FIELD(displayedHealth), WORLD_FIELD(hitCooldown),      WORLD_FIELD(hurtSoundCooldown),
+    WORLD_FIELD(crawlBoost),      WORLD_FIELD(reaching),         WORLD_FIELD(squishCount),
+    WORLD_FIELD(soundHoldTicks),  WORLD_FIELD(eatDirection),     WORLD_FIELD(eatTimer),
+    WORLD_FIELD(speedTicks),      WORLD_FIELD(shieldTicks),      WORLD_FIELD(powerTicks),
+    WORLD_FIELD(ringAngle),       WORLD_FIELD(ringRadius),       WORLD_FIELD(restRadius),
+    WORLD_FIELD(ringBulge),       WORLD_FIELD(ringX),            WORLD_FIELD(ringY),
+    WORLD_FIELD(lastRingX),       WORLD_FIELD(lastRingY),        WORLD_FIELD(directionPoint),
+    WORLD_FIELD(wobblePoint),     WORLD_FIELD(wobbleTimer),      WORLD_FIELD(smallX),
+    WORLD_FIELD(smallY),          WORLD_FIELD(smallKind),        WORLD_FIELD(smallSize),
+    WORLD_FIELD(smallDirX),       WORLD_FIELD(smallDirY),        WORLD_FIELD(smallSpeedX),
+    WORLD_FIELD(smallSpeedY),     WORLD_FIELD(blackX),           WORLD_FIELD(blackY),
+    WORLD_FIELD(blackAlive),      WORLD_FIELD(blackSize),        WORLD_FIELD(blackDirX),
+    WORLD_FIELD(blackDirY),       WORLD_FIELD(blackSpeedX),      WORLD_FIELD(blackSpeedY),
+    WORLD_FIELD(swallowedX),      WORLD_FIELD(swallowedY),       WORLD_FIELD(swallowedSize),
+    WORLD_FIELD(swallowedKind),   WORLD_FIELD(greensLeft),       WORLD_FIELD(loopIndex),
+};
+#undef WORLD_FIELD
+
+struct PollRecordMember {
+  const char* name;
+  uint32_t JoystickPollRecord::*member;
+};
+
+#define POLL_MEMBER(name) PollRecordMember{#name, &JoystickPollRecord::name}
+constexpr std::array kPollRecordMembers = {
+    POLL_MEMBER(dwSize),    POLL_MEMBER(dwFlags),        POLL_MEMBER(dwXpos),      POLL_MEMBER(dwYpos),
+    POLL_MEMBER(dwZpos),    POLL_MEMBER(dwRpos),         POLL_MEMBER(dwUpos),      POLL_MEMBER(dwVpos),
+    POLL_MEMBER(dwButtons), POLL_MEMBER(dwButtonNumber), POLL_MEMBER(dwPOV),       POLL_MEMBER(dwReserved1),
+    POLL_MEMBER(dwReserved2),
+};
+#undef POLL_MEMBER
+
+// Counts an aggregate's members: the most initializers a brace list of it takes.
+struct AnyMember {
+  template <typename T>
+  operator T() const;
+};
+
+template <typename Aggregate, typename... Initializers>
+constexpr std::size_t MemberCount(Initializers... initializers) {
+  if constexpr (requires { Aggregate{initializers..., AnyMember{}}; }) {
+    return MemberCount<Aggregate>(initializers..., AnyMember{});
+  } else {
+    return sizeof...(initializers);
+  }
+}
+
+static_assert(MemberCount<WorldState>() == kWorldFields.size(), "every WorldState field must be in kWorldFields");
+static_assert(MemberCount<JoystickPollRecord>() == kPollRecordMembers.size(),
+              "every poll record member must be in kPollRecordMembers");
+
+template <typename Number>
+void AppendNumber(Number value, std::string& out) {
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (!std::isfinite(value)) {
+      out += "null";
+      return;
+    }
+  }
+  std::array<char, 32> text;
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+  out.append(text.data(), result.ptr);
+}
+
+void AppendPollRecord(const JoystickPollRecord& record, std::string& out) {
+  out += '{';
+  for (const PollRecordMember& member : kPollRecordMembers) {
+    if (&member != &kPollRecordMembers.front()) out += ',';
+    out += '"';
+    out += member.name;
+    out += "\":";
+    AppendNumber(record.*member.member, out);
+  }
+  out += '}';
+}
+
+// FNV-1a over each value's little-endian bytes, so the hash does not depend on
+// the machine's byte order.
+class Fnv1a {
+ public:
+  template <typename Number>
+  void Feed(Number value) {
+    using Bits = std::conditional_t<sizeof(Number) == 2, uint16_t, std::conditional_t<sizeof(Number) == 4, uint32_t, uint64_t>>;
+    const Bits bits = std::bit_cast<Bits>(value);
+    for (std::size_t byte = 0; byte < sizeof(Bits); ++byte) {
+      hash_ ^= static_cast<uint8_t>(bits >> (8 * byte));
+      hash_ *= 0x100000001b3ull;
+    }
+  }
+  uint64_t hash() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+std::span<const WorldField> WorldFields() { return kWorldFields; }
+
+const WorldField* FindWorldField(std::string_view name) {
+  for (const WorldField& field : kWorldFields) {
+    if (name == field.name) return &field;
+  }
+  return nullptr;
+}
+
+void AppendFieldJson(const WorldField& field, const WorldState& world, std::string& out) {
+  const FieldValues values = field.valuesIn(world);
+  std::visit(
+      [&](const auto& numbers) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(numbers)>, const JoystickPollRecord*>) {
+          AppendPollRecord(*numbers, out);
+        } else {
+          if (values.isArray) out += '[';
+          for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (i > 0) out += ',';
+            AppendNumber(numbers[i], out);
+          }
+          if (values.isArray) out += ']';
+        }
+      },
+      values.values);
+}
+
+uint64_t HashWorldState(const WorldState& world) {
+  Fnv1a hash;
+  for (const WorldField& field : kWorldFields) {
+    std::visit(
+        [&](const auto& numbers) {
+          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(numbers)>, const JoystickPollRecord*>) {
+            for (const PollRecordMember& member : kPollRecordMembers) hash.Feed((*numbers).*member.member);
+          } else {
+            for (const auto number : numbers) hash.Feed(number);
+          }
+        },
+        field.valuesIn(world).values);
+  }
+  return hash.hash();
+}

@@ -1,0 +1,43 @@
+#include "sim/frame_writer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "sim/usage_error.h"
+
+namespace {
+
+std::unique_ptr<ScreenPictureSet> LoadPictures(const std::string& programFolder) {
+  try {
+    return LoadScreenPictures(programFolder);
+  } catch (const std::runtime_error& error) {
+    throw UsageError(std::string("--frames: ") + error.what());
+  }
+}
+
+}  // namespace
+
+FrameWriter::FrameWriter(const std::string& folder, int64_t every, const std::string& programFolder)
+    : folder_(folder), every_(every), pictures_(LoadPictures(programFolder)) {
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (error || !std::filesystem::is_directory(folder_)) {
+    throw UsageError("--frames: cannot make the folder " + folder_ + (error ? ": " + error.message() : ""));
+  }
+}
+
+void FrameWriter::AfterTick(int64_t tick) {
+  if (tick % every_ != 0) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame-%06lld.png", static_cast<long long>(tick));
+  SavePng(canvas_.pixels(), canvas_.width(), canvas_.height(), folder_ + name);
+}
+
+std::string RunningProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) throw UsageError("cannot find the program's folder: " + error.message());
+  return program.parent_path().string();
+}

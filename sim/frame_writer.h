@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/picture_files.h"
+#include "platform/raster_canvas.h"
+
+// Draws the run on the game's own raster canvas with the real screen pictures,
+// and writes every K-th tick's canvas as <folder>/frame-NNNNNN.png.
+class FrameWriter {
+ public:
+  // Loads the pictures from <programFolder>/components/pictures and makes the
+  // folder; throws UsageError when either fails.
+  FrameWriter(const std::string& folder, int64_t every, const std::string& programFolder);
+
+  Canvas& canvas() { return canvas_; }
+  const ScreenPictures& pictures() const { return pictures_->screens; }
+
+  // Writes the canvas when `tick` is a multiple of K; throws std::runtime_error
+  // naming the file when it cannot.
+  void AfterTick(int64_t tick);
+
+ private:
+  std::string folder_;
+  int64_t every_;
+  std::unique_ptr<ScreenPictureSet> pictures_;
+  RasterCanvas canvas_;
+};
+
+// The folder of the running program (the simulator's bin folder).
+std::string RunningProgramFolder();

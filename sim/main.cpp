@@ -1,0 +1,50 @@
+// gelmora-sim: the game core run headless, scripted and seeded (see --help).
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/options.h"
+#include "sim/script.h"
+#include "sim/simulation.h"
+#include "sim/usage_error.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr const char* kDefaultPadMap = "1,2,4,8,16,32,64,128,256,512\r\n";
+
+std::string ReadMapFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  if (!file || !(text << file.rdbuf())) throw UsageError("cannot read the pad button map " + path);
+  return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  std::unique_ptr<Simulation> simulation;
+  try {
+    const SimOptions options = ParseOptions(arguments);
+    if (options.help) {
+      std::cout << kSimHelp;
+      return 0;
+    }
+    Script script = options.scriptPath ? ReadScriptFile(*options.scriptPath) : Script{};
+    std::string padMap = options.mapPath ? ReadMapFile(*options.mapPath) : kDefaultPadMap;
+    simulation = std::make_unique<Simulation>(options, std::move(script), std::move(padMap), std::cout);
+  } catch (const UsageError& error) {
+    std::cerr << "gelmora-sim: " << error.what() << '\n';
+    return kUsageStatus;
+  }
+
+  int status = simulation->Start(std::cerr);
+  if (status == 0) status = simulation->Run(std::cerr);
+  std::cout.flush();
+  return status;
+}

@@ -1,0 +1,106 @@
+#include "sim/options.h"
+
+#include <algorithm>
+
+#include "sim/number_text.h"
+#include "sim/usage_error.h"
+
+const char* const kSimHelp = R"(gelmora-sim: the game run headless on stand-in devices, scripted and seeded.
+
+Usage: gelmora-sim [options]
+
+  --seed N          re-seeds yield N, N+1, N+2, ... (default 1)
+  --script FILE     controls to hold, "-" for standard input; each line is
+                    COUNT CONTROL...: hold the controls for COUNT ticks (none
+                    listed: nothing held). Controls: start, select, esc, kp1 to
+                    kp4 and kp6 to kp9 (number pad, Num Lock on), pad=MASK (the
+                    pad's buttons word, decimal). "#" starts a comment.
+  --map FILE        pad button map to load (default 1,2,4,8,16,32,64,128,256,512)
+  --ticks T         stop after T ticks (default: at the end of the script)
+  --fields A,B,...  after each tick print a JSON line with tick, screen, sounds
+                    and the named world fields; "all" names every field
+  --frames DIR      write the canvas as DIR/frame-NNNNNN.png ...
+  --every K         ... every K ticks (default 1)
+  --check           after each tick check the invariants; the first broken one
+                    ends the run with status 1
+  --state-hash      print a hash of the whole world after each tick ("TICK HASH",
+                    or a "hash" member of the --fields line)
+  --help            this text
+
+Escape in a script ends the run as it ends the game. Status: 0 done, 1 a broken
+invariant or a run-time error of the game, 2 a bad argument, file or script line.
+)";
+
+namespace {
+
+template <typename Number>
+Number NumberArgument(std::string_view option, std::string_view text, Number least) {
+  const std::optional<Number> value = ParseDecimal<Number>(text);
+  if (!value || *value < least) {
+    throw UsageError(std::string(option) + " needs a whole number of at least " + std::to_string(least) + ", not '" +
+                     std::string(text) + "'");
+  }
+  return *value;
+}
+
+std::vector<const WorldField*> FieldList(std::string_view list) {
+  std::vector<const WorldField*> fields;
+  if (list == "all") {
+    for (const WorldField& field : WorldFields()) fields.push_back(&field);
+    return fields;
+  }
+  while (true) {
+    const std::size_t comma = list.find(',');
+    const std::string_view name = list.substr(0, comma);
+    const WorldField* field = FindWorldField(name);
+    if (field == nullptr) throw UsageError("--fields: unknown field '" + std::string(name) + "'");
+    if (std::ranges::find(fields, field) != fields.end()) {
+      throw UsageError("--fields: field '" + std::string(name) + "' listed twice");
+    }
+    fields.push_back(field);
+    if (comma == std::string_view::npos) return fields;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace
+
+SimOptions ParseOptions(std::span<const std::string_view> arguments) {
+  SimOptions options;
+  bool everyGiven = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view option = arguments[i];
+    const auto value = [&]() -> std::string_view {
+      if (i + 1 == arguments.size()) throw UsageError(std::string(option) + " needs a value");
+      return arguments[++i];
+    };
+    if (option == "--help") {
+      options.help = true;
+    } else if (option == "--seed") {
+      options.seed = NumberArgument<uint64_t>(option, value(), 0);
+    } else if (option == "--script") {
+      options.scriptPath = std::string(value());
+    } else if (option == "--map") {
+      options.mapPath = std::string(value());
+    } else if (option == "--ticks") {
+      options.ticks = NumberArgument<int64_t>(option, value(), 0);
+    } else if (option == "--fields") {
+      options.fields = FieldList(value());
+    } else if (option == "--frames") {
+      options.framesFolder = std::string(value());
+    } else if (option == "--every") {
+      options.frameEvery = NumberArgument<int64_t>(option, value(), 1);
+      everyGiven = true;
+    } else if (option == "--check") {
+      options.check = true;
+    } else if (option == "--state-hash") {
+      options.stateHash = true;
+    } else {
+      throw UsageError("unknown argument '" + std::string(option) + "' (see --help)");
+    }
+  }
+  if (options.help) return options;
+  if (everyGiven && !options.framesFolder) throw UsageError("--every needs --frames");
+  if (!options.scriptPath && !options.ticks) throw UsageError("nothing to run: give --script or --ticks");
+  return options;
+}

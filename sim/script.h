@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "game/shell/platform_interfaces.h"
+
+// The controls held during one tick: keys down and the pad's buttons word.
+struct HeldControls {
+  std::vector<Key> keys;
+  uint32_t padButtons = 0;
+  friend bool operator==(const HeldControls&, const HeldControls&) = default;
+};
+
+// One script line: hold `controls` for `ticks` ticks.
+struct ScriptStep {
+  int64_t ticks = 0;
+  HeldControls controls;
+  friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
+};
+
+using Script = std::vector<ScriptStep>;
+
+// Reads script lines "COUNT CONTROL..." ("#" starts a comment, blank lines are
+// skipped). Throws UsageError naming `source` and the line number of a bad line.
+Script ParseScript(std::istream& in, const std::string& source);
+
+// Reads the script file at `path`, or standard input for "-".
+Script ReadScriptFile(const std::string& path);

@@ -1,0 +1,122 @@
+#include "sim/simulation.h"
+
+#include <exception>
+#include <utility>
+
+#include "game/world/numbers.h"
+#include "sim/invariants.h"
+#include "sim/tick_report.h"
+
+namespace {
+
+// Where in the run something happened: start-up (tick 0) or a tick.
+struct Where {
+  int64_t tick;
+};
+
+std::ostream& operator<<(std::ostream& out, Where where) {
+  if (where.tick == 0) return out << "start-up";
+  return out << "tick " << where.tick;
+}
+
+// Runs one piece of the game; a run-time error of the game is reported with
+// `where` and gives false.
+template <typename Action>
+bool Guarded(Where where, std::ostream& errors, Action action) {
+  try {
+    action();
+    return true;
+  } catch (const RangeError& error) {
+    errors << where << ": 16-bit range error: " << error.what() << '\n';
+  } catch (const std::exception& error) {
+    errors << where << ": run-time error: " << error.what() << '\n';
+  }
+  return false;
+}
+
+}  // namespace
+
+Simulation::Simulation(const SimOptions& options, Script script, std::string padMapText, std::ostream& out)
+    : options_(options), script_(std::move(script)), out_(out) {
+  HarnessOptions harness;
+  harness.firstSeed = options_.seed;
+  harness.padMapText = std::move(padMapText);
+  if (options_.framesFolder) {
+    frames_ = std::make_unique<FrameWriter>(*options_.framesFolder, options_.frameEvery, RunningProgramFolder());
+    harness.canvas = &frames_->canvas();
+    harness.pictures = &frames_->pictures();
+  }
+  game_ = std::make_unique<GameHarness>(harness);
+  // Nothing reads the recorded calls; without them a tick allocates nothing.
+  game_->canvas.recording = false;
+  game_->sounds.recording = !options_.fields.empty();
+}
+
+Simulation::~Simulation() = default;
+
+int Simulation::Start(std::ostream& errors) {
+  const bool started = Guarded(Where{0}, errors, [&] { game_->Start(); });
+  errors << game_->errors.str();
+  return started ? 0 : 1;
+}
+
+int Simulation::Run(std::ostream& errors) {
+  for (int64_t tick = 1; !options_.ticks || tick <= *options_.ticks; ++tick) {
+    if (!HoldNextControls()) break;
+    const Where where{tick};
+    if (!Guarded(where, errors, [&] { game_->Tick(); })) return 1;
+    Print(tick);
+    if (frames_) {
+      try {
+        frames_->AfterTick(tick);
+      } catch (const std::runtime_error& error) {
+        errors << where << ": " << error.what() << '\n';
+        return 2;
+      }
+    }
+    if (options_.check) {
+      if (const Invariant* broken = FirstBrokenInvariant(game_->world)) {
+        errors << where << ": broken invariant: " << broken->name << '\n';
+        return 1;
+      }
+    }
+    if (game_->window.closed) {
+      // Escape closed the window: the game shuts down and ends.
+      return Guarded(where, errors, [&] { game_->form.Unload(); }) ? 0 : 1;
+    }
+  }
+  return 0;
+}
+
+// Holds the controls of the script line in force for the next tick; false when
+// the script has ended and no tick count was given. Past its end nothing is held.
+bool Simulation::HoldNextControls() {
+  while (ticksLeftInStep_ == 0 && step_ < script_.size()) {
+    ticksLeftInStep_ = script_[step_].ticks;
+    if (ticksLeftInStep_ == 0) ++step_;
+  }
+  if (ticksLeftInStep_ == 0 && !options_.ticks) return false;
+
+  const HeldControls none;
+  const HeldControls& held = ticksLeftInStep_ > 0 ? script_[step_].controls : none;
+  game_->keyboard.ReleaseAll();
+  for (const Key key : held.keys) game_->keyboard.Hold(key);
+  game_->pad.buttons = held.padButtons;
+
+  if (ticksLeftInStep_ > 0 && --ticksLeftInStep_ == 0) ++step_;
+  return true;
+}
+
+void Simulation::Print(int64_t tick) {
+  const WorldState& world = game_->world;
+  if (!options_.fields.empty()) {
+    line_.clear();
+    AppendTickJson({tick, ScreenName(game_->CurrentScreen()), game_->sounds.played, options_.fields, world,
+                    options_.stateHash ? std::optional(HashWorldState(world)) : std::nullopt},
+                   line_);
+    out_ << line_;
+    game_->sounds.played.clear();
+  } else if (options_.stateHash) {
+    out_ << tick << ' ' << FormatStateHash(HashWorldState(world)).data() << '\n';
+  }
+}

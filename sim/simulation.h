@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "sim/frame_writer.h"
+#include "sim/options.h"
+#include "sim/script.h"
+#include "tests/support/game_harness.h"
+
+// One run of the game on the harness's stand-in devices: the script's controls
+// held tick by tick, the requested lines printed, the invariants checked.
+class Simulation {
+ public:
+  // `padMapText`: the text of the pad button map file the game loads. Throws
+  // UsageError when the frames cannot be written.
+  Simulation(const SimOptions& options, Script script, std::string padMapText, std::ostream& out);
+  ~Simulation();
+
+  // Start-up: the title shows. Returns the exit status: 0, or 1 when the game
+  // failed (reported to `errors`).
+  int Start(std::ostream& errors);
+  // Runs the ticks; returns the exit status: 0 when the run ended (at the end
+  // of the script, after --ticks ticks or by Escape), 1 at a broken invariant
+  // or a run-time error of the game, 2 when a frame cannot be written (each
+  // reported to `errors`).
+  int Run(std::ostream& errors);
+
+  GameHarness& game() { return *game_; }
+
+ private:
+  bool HoldNextControls();
+  void Print(int64_t tick);
+
+  SimOptions options_;
+  Script script_;
+  std::size_t step_ = 0;           // the script line in force
+  int64_t ticksLeftInStep_ = 0;
+  std::ostream& out_;
+  std::string line_;               // reused for every printed line
+  std::unique_ptr<FrameWriter> frames_;  // --frames; draws for the harness, so outlives it
+  std::unique_ptr<GameHarness> game_;
+};

@@ -1,0 +1,118 @@
+// gelmora-sim run as a program: scripts, seeds, printed lines, statuses.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/world/world_fields.h"
+#include "tests/sim/sim_process.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(SimProgram, StartOnTheTitleShowsThePlayFieldFromThatTick) {
+  const SimRun run = RunSim({"--script", "-", "--fields", "level,playing"}, "2\n1 start\n2\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "{\"tick\":1,\"screen\":\"title\",\"sounds\":[],\"level\":1,\"playing\":0}\n"
+            "{\"tick\":2,\"screen\":\"title\",\"sounds\":[],\"level\":1,\"playing\":0}\n"
+            "{\"tick\":3,\"screen\":\"play\",\"sounds\":[],\"level\":1,\"playing\":-1}\n"
+            "{\"tick\":4,\"screen\":\"play\",\"sounds\":[],\"level\":1,\"playing\":-1}\n"
+            "{\"tick\":5,\"screen\":\"play\",\"sounds\":[],\"level\":1,\"playing\":-1}\n");
+}
+
+TEST(SimProgram, PadButtonsGoThroughTheLoadedMap) {
+  const ScratchFolder folder;
+  // Start moved from button 10 to button 11: the old Start mask does nothing.
+  const std::string map = folder.Write("buttons.txt", "1,2,4,8,16,32,64,128,256,1024\r\n");
+  const SimRun run = RunSim({"--script", "-", "--map", map, "--fields", "padStart"}, "1 pad=512\n1 pad=1024\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], HasSubstr("\"screen\":\"title\""));
+  EXPECT_THAT(lines[0], HasSubstr("\"padStart\":1024"));
+  EXPECT_THAT(lines[1], HasSubstr("\"screen\":\"play\""));
+}
+
+TEST(SimProgram, TheSameSeedAndScriptGiveTheSameRun) {
+  const std::string script = "1 start\n40 kp6\n30 kp9 kp3\n60 kp2\n";
+  const std::vector<std::string> arguments = {"--seed", "7", "--script", "-", "--fields", "all", "--state-hash"};
+  const SimRun first = RunSim(arguments, script);
+  const SimRun second = RunSim(arguments, script);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(Lines(first.out).size(), 131u);
+  EXPECT_EQ(first.out, second.out);
+}
+
+TEST(SimProgram, DifferentSeedsGiveDifferentWorlds) {
+  const std::string script = "1 start\n20 kp4\n";
+  const SimRun one = RunSim({"--seed", "1", "--script", "-", "--state-hash"}, script);
+  const SimRun two = RunSim({"--seed", "2", "--script", "-", "--state-hash"}, script);
+  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_EQ(two.status, 0) << two.err;
+  const std::vector<std::string> oneLines = Lines(one.out);
+  const std::vector<std::string> twoLines = Lines(two.out);
+  ASSERT_EQ(oneLines.size(), 21u);
+  ASSERT_EQ(twoLines.size(), 21u);
+  EXPECT_THAT(oneLines.back(), ::testing::MatchesRegex("21 [0-9a-f]{16}"));
+  EXPECT_NE(oneLines.back(), twoLines.back());
+}
+
+TEST(SimProgram, FieldsAllPrintsEveryFieldOfTheWorld) {
+  const SimRun run = RunSim({"--ticks", "1", "--fields", "all"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const WorldField& field : WorldFields()) {
+    EXPECT_THAT(run.out, HasSubstr("\"" + std::string(field.name) + "\":")) << field.name;
+  }
+}
+
+TEST(SimProgram, TicksCutTheScriptShortOrRunPastItsEnd) {
+  EXPECT_EQ(Lines(RunSim({"--script", "-", "--ticks", "3", "--state-hash"}, "10\n").out).size(), 3u);
+  const SimRun past = RunSim({"--script", "-", "--ticks", "6", "--fields", "playing"}, "2\n");
+  EXPECT_EQ(Lines(past.out).size(), 6u);
+}
+
+TEST(SimProgram, EscapeEndsTheRunAsItEndsTheGame) {
+  const SimRun run = RunSim({"--script", "-", "--state-hash"}, "2\n1 esc\n5\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out).size(), 3u);
+}
+
+struct BadRun {
+  const char* what;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string message;
+};
+
+TEST(SimProgram, BadArgumentsFilesAndScriptLinesGiveStatus2AndAMessage) {
+  const ScratchFolder folder;
+  const std::string missing = folder.Path("missing.txt");
+  const std::string notAFolder = folder.Write("file", "");
+  const BadRun cases[] = {
+      {"unknown argument", {"--ticks", "1", "--speed", "2"}, "", "unknown argument '--speed'"},
+      {"bad number", {"--seed", "x1", "--ticks", "1"}, "", "--seed needs a whole number"},
+      {"unknown field", {"--ticks", "1", "--fields", "blobX,blobZ"}, "", "--fields: unknown field 'blobZ'"},
+      {"nothing to run", {}, "", "nothing to run: give --script or --ticks"},
+      {"unreadable script", {"--script", missing}, "", "cannot read the script " + missing},
+      {"unreadable map", {"--ticks", "1", "--map", missing}, "", "cannot read the pad button map " + missing},
+      {"bad script line", {"--script", "-"}, "1 start\n\n# wait\n2 kp5\n", "standard input:4: bad control 'kp5'"},
+      {"frames folder", {"--ticks", "1", "--frames", notAFolder + "/frames"}, "", "--frames: cannot make the folder"},
+  };
+  for (const BadRun& bad : cases) {
+    const SimRun run = RunSim(bad.arguments, bad.input);
+    EXPECT_EQ(run.status, 2) << bad.what;
+    EXPECT_THAT(run.err, HasSubstr("gelmora-sim: " + bad.message)) << bad.what;
+    EXPECT_EQ(run.out, "") << bad.what;
+  }
+}
+
+TEST(SimProgram, HelpDescribesEveryOption) {
+  const SimRun run = RunSim({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--seed", "--script", "--map", "--ticks", "--fields", "--frames", "--every", "--check",
+                             "--state-hash", "pad=MASK", "kp1"}) {
+    EXPECT_THAT(run.out, HasSubstr(option));
+  }
+}
+
+}  // namespace

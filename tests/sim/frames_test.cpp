@@ -1,0 +1,48 @@
+// gelmora-sim --frames: the canvas as the game draws it, as PNG files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/picture_files.h"
+#include "platform/raster_canvas.h"
+#include "tests/sim/sim_process.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+TEST(SimFrames, WritesEveryKthCanvasAsTheGameDrawsIt) {
+  const ScratchFolder folder;
+  const std::string frames = folder.Path("frames");
+  const SimRun run = RunSim({"--seed", "5", "--script", "-", "--frames", frames, "--every", "4"}, "2\n1 start\n9 kp3\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  // The same run in this process, drawn on the same kind of canvas.
+  const std::unique_ptr<ScreenPictureSet> pictures = LoadScreenPictures(std::getenv("GELMORA_BIN"));
+  RasterCanvas canvas;
+  HarnessOptions options;
+  options.firstSeed = 5;
+  options.canvas = &canvas;
+  options.pictures = &pictures->screens;
+  GameHarness game(options);
+  game.Start();
+  for (int tick = 1; tick <= 12; ++tick) {
+    game.keyboard.ReleaseAll();
+    if (tick == 3) game.keyboard.Hold(Key::Enter);
+    if (tick > 3) game.keyboard.Hold(Key::Numpad3);
+    game.Tick();
+    const std::string path = frames + "/frame-0000" + (tick < 10 ? "0" : "") + std::to_string(tick) + ".png";
+    if (tick % 4 != 0) {
+      EXPECT_FALSE(std::filesystem::exists(path)) << path;
+      continue;
+    }
+    const Picture frame = LoadPicture(path);
+    ASSERT_EQ(frame.width, 800) << path;
+    ASSERT_EQ(frame.height, 600) << path;
+    const std::vector<uint32_t> drawn(canvas.pixels(), canvas.pixels() + 800 * 600);
+    EXPECT_TRUE(frame.pixels == drawn) << path << " differs from the canvas";
+  }
+  EXPECT_EQ(game.CurrentScreen(), Screen::Play);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "sim/script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/usage_error.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+Script Parse(const std::string& text) {
+  std::istringstream in(text);
+  return ParseScript(in, "run.txt");
+}
+
+TEST(SimScript, LinesHoldTheirControlsForTheirTicks) {
+  const Script script = Parse(
+      "# wait on the title\n"
+      "20\n"
+      "\n"
+      "  1 start   # begin\n"
+      "40 kp9 kp3\n"
+      "3 select esc kp1 kp2 kp4 kp6 kp7 kp8\n"
+      "0 pad=4294967295\r\n"
+      "5 pad=0 kp6\n");
+  const Script expected = {
+      {20, {}},
+      {1, {{Key::Enter}, 0}},
+      {40, {{Key::Numpad9, Key::Numpad3}, 0}},
+      {3, {{Key::Shift, Key::Escape, Key::Numpad1, Key::Numpad2, Key::Numpad4, Key::Numpad6, Key::Numpad7,
+            Key::Numpad8},
+           0}},
+      {0, {{}, 4294967295u}},
+      {5, {{Key::Numpad6}, 0}},
+  };
+  EXPECT_EQ(script, expected);
+}
+
+TEST(SimScript, AnEmptyScriptHasNoSteps) { EXPECT_TRUE(Parse("# nothing\n\n").empty()); }
+
+TEST(SimScript, BadLinesAreNamedByNumber) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"1 start\n2 kp5\n", "run.txt:2: bad control 'kp5'"},
+      {"start\n", "run.txt:1: the line must start with a tick count (a whole number), not 'start'"},
+      {"-1\n", "run.txt:1: the line must start"},
+      {"1.5 kp6\n", "run.txt:1: the line must start"},
+      {"99999999999999999999\n", "run.txt:1: the line must start"},
+      {"\n\n3 Start\n", "run.txt:3: bad control 'Start'"},
+      {"1 kp6,kp4\n", "run.txt:1: bad control 'kp6,kp4'"},
+      {"1 pad=\n", "run.txt:1: bad pad buttons word in 'pad='"},
+      {"1 pad=-1\n", "run.txt:1: bad pad buttons word"},
+      {"1 pad=4294967296\n", "run.txt:1: bad pad buttons word"},
+      {"1 pad=0x10\n", "run.txt:1: bad pad buttons word"},
+      {"1 pad=1 pad=2\n", "run.txt:1: pad= given twice"},
+  };
+  for (const auto& bad : cases) {
+    try {
+      Parse(bad.text);
+      ADD_FAILURE() << "accepted: " << bad.text;
+    } catch (const UsageError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(bad.message)) << bad.text;
+    }
+  }
+}
+
+}  // namespace

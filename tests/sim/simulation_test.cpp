@@ -1,0 +1,112 @@
+#include "sim/simulation.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/sim/allocation_count.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr const char* kPadMap = "1,2,4,8,16,32,64,128,256,512\r\n";
+
+SimOptions Options(int64_t ticks) {
+  SimOptions options;
+  options.ticks = ticks;
+  return options;
+}
+
+ScriptStep Hold(int64_t ticks, std::vector<Key> keys, uint32_t pad = 0) { return {ticks, {std::move(keys), pad}}; }
+
+// A world made wrong before the first tick stands for a fault of the game:
+// --check must stop at it, and only --check.
+TEST(Simulation, CheckStopsAtTheFirstBrokenInvariant) {
+  const struct {
+    void (*breakWorld)(WorldState&);
+    const char* message;
+  } cases[] = {
+      {[](WorldState& w) { w.health = 801; }, "tick 1: broken invariant: health is at most 800"},
+      {[](WorldState& w) { w.blobX = 801; }, "tick 1: broken invariant: the blob's centre lies within 0..800 by 0..600"},
+      {[](WorldState& w) { w.blobY = -1; },
+       "tick 1: broken invariant: the blob's centre lies within 0..800 by 0..600"},
+  };
+  for (const auto& broken : cases) {
+    for (const bool check : {true, false}) {
+      SimOptions options = Options(3);
+      options.check = check;
+      std::ostringstream out, errors;
+      Simulation simulation(options, {}, kPadMap, out);
+      ASSERT_EQ(simulation.Start(errors), 0);
+      broken.breakWorld(simulation.game().world);
+      EXPECT_EQ(simulation.Run(errors), check ? 1 : 0) << broken.message;
+      EXPECT_EQ(errors.str(), check ? std::string(broken.message) + "\n" : "");
+    }
+  }
+}
+
+// An outline point pushed far out puts its screen position past 16 bits.
+TEST(Simulation, ARangeErrorOfTheGameStopsTheRunNamingTheTick) {
+  std::ostringstream out, errors;
+  Simulation simulation(Options(3), {}, kPadMap, out);
+  ASSERT_EQ(simulation.Start(errors), 0);
+  simulation.game().world.playing = kTrue;
+  simulation.game().world.ringRadius[0] = 32767;
+  simulation.game().world.blobX = 400;
+  EXPECT_EQ(simulation.Run(errors), 1);
+  EXPECT_THAT(errors.str(), ::testing::StartsWith("tick 1: 16-bit range error: "));
+}
+
+TEST(Simulation, HoldsEachLinesControlsForItsTicksThenNothing) {
+  SimOptions options = Options(7);
+  options.fields = {FindWorldField("padState")};
+  std::ostringstream out, errors;
+  Simulation simulation(options, {Hold(2, {}, 8), Hold(0, {}, 99), Hold(1, {}, 16), Hold(2, {Key::Enter}, 32)},
+                        kPadMap, out);
+  ASSERT_EQ(simulation.Start(errors), 0);
+  ASSERT_EQ(simulation.Run(errors), 0) << errors.str();
+  std::vector<std::string> buttons;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find("\"dwButtons\":") + 12;
+    buttons.push_back(line.substr(at, line.find(',', at) - at));
+  }
+  EXPECT_EQ(buttons, (std::vector<std::string>{"8", "8", "16", "32", "32", "0", "0"}));
+  EXPECT_FALSE(simulation.game().keyboard.IsDown(Key::Enter));
+}
+
+TEST(Simulation, EscapeShutsTheGameDown) {
+  std::ostringstream out, errors;
+  Simulation simulation(Options(100), {Hold(3, {}), Hold(1, {Key::Escape})}, kPadMap, out);
+  ASSERT_EQ(simulation.Start(errors), 0);
+  EXPECT_EQ(simulation.Run(errors), 0);
+  const GameHarness& game = simulation.game();
+  EXPECT_TRUE(game.window.closed);
+  // The shut-down gives the display its saved size back.
+  ASSERT_FALSE(game.display.requests.empty());
+  EXPECT_EQ(game.display.requests.back().width, game.display.size.width);
+  EXPECT_EQ(game.display.requests.back().height, game.display.size.height);
+}
+
+// Soak runs go on for millions of ticks: with nothing printed but hashes, a
+// tick of play must not touch the heap.
+TEST(Simulation, PlaysWithoutAllocatingWhenNothingIsDrawnOrListed) {
+  SimOptions options = Options(3000);
+  options.check = true;
+  options.stateHash = true;
+  std::ostringstream out, errors;
+  const Script script = {Hold(1, {Key::Enter}),  Hold(60, {Key::Numpad6}), Hold(40, {Key::Numpad9, Key::Numpad3}),
+                         Hold(60, {Key::Numpad2}), Hold(40, {Key::Numpad1, Key::Numpad7}), Hold(60, {Key::Numpad8}),
+                         Hold(40, {}, 4 + 1),      Hold(1, {Key::Enter})};
+  Simulation simulation(options, script, kPadMap, out);
+  ASSERT_EQ(simulation.Start(errors), 0);
+  out.str(std::string(3000 * 32, ' '));  // room for every hash line before counting
+  out.seekp(0);
+  const long before = AllocationCount();
+  EXPECT_EQ(simulation.Run(errors), 0) << errors.str();
+  EXPECT_EQ(AllocationCount() - before, 0);
+}
+
+}  // namespace
