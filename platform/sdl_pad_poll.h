@@ -1,7 +1,9 @@
 #pragma once
-#include <SDL.h>
+#include <cstdint>
 
 #include "common/pad_poll.h"
+
+union SDL_Event;
 
 // The floor pad as SDL's joystick 0, read through the plain joystick API so that
 // button n is the pad's own button n, whatever SDL knows of the device. Needs only
@@ -19,6 +21,7 @@ class SdlPadPoll : public PadPoll {
 
  private:
   void OpenFirst();
+  void CloseOpen();
 
-  SDL_Joystick* joystick_ = nullptr;
+  int32_t instanceId_ = -1;  // the open pad's SDL instance id; -1: none open
 };

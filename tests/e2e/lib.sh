@@ -96,6 +96,15 @@ e2e_same_colour() {
   done
 }
 
+# e2e_press KEY [SECONDS]: holds a key (an xdotool key name or keycode) for SECONDS
+# (default 0.1) on the focused window: the programs sample the keyboard once per
+# tick, so a press and release within one tick would go unseen.
+e2e_press() {
+  xdotool keydown "$1"
+  sleep "${2:-0.1}"
+  xdotool keyup "$1"
+}
+
 # e2e_wait_exit PID SECONDS: waits for a background job of this script to end and
 # sets E2E_EXIT_STATUS to its exit status; fails (killing it) when it is still
 # running after SECONDS. Call it directly, not inside $(...).

@@ -1,0 +1,26 @@
+#include "platform/main_loop.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "platform/tick_schedule.h"
+
+namespace {
+constexpr auto kTickPeriod = std::chrono::milliseconds(25);
+}
+
+void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, const std::function<void()>& tick) {
+  TickSchedule schedule(kTickPeriod, TickSchedule::Clock::now());
+  while (!window.IsClosed()) {
+    std::this_thread::sleep_until(schedule.NextDeadline());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      window.HandleEvent(event);
+      pad.HandleEvent(event);
+    }
+    if (window.IsClosed()) break;
+    tick();
+    schedule.TickDone(TickSchedule::Clock::now());
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <functional>
+
+#include "platform/sdl_pad_poll.h"
+#include "platform/sdl_window.h"
+
+// Runs `tick` every 25 ms until the window is closed. Before each tick the
+// window's events are handled, so the keyboard and the pad are up to date.
+void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, const std::function<void()>& tick);

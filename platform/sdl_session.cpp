@@ -1,0 +1,46 @@
+#include "platform/sdl_session.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+// The window systems the game can show itself on. Left to itself SDL would fall
+// back to a driver that draws nowhere and run the game unseen; Wayland is tried
+// only where it runs, as its library complains on stderr otherwise.
+const char* WindowSystems() { return std::getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11"; }
+
+std::string DisplayVariable() {
+  const char* display = std::getenv("DISPLAY");
+  return display != nullptr ? std::string("DISPLAY=") + display : "DISPLAY not set";
+}
+
+}  // namespace
+
+SdlSession::SdlSession() {
+  // Present through the window surface: on X without a GPU the accelerated path
+  // is a software OpenGL, far slower and larger.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The pad steers whichever window has the focus, as the classic joystick poll did.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // SDL_VIDEODRIVER, when set, still wins over this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, WindowSystems());
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+    const std::string error = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("cannot open the display (" + DisplayVariable() + "): " + error);
+  }
+}
+
+SdlSession::~SdlSession() { SDL_Quit(); }
+
+std::string SdlSession::ProgramFolder() {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) throw std::runtime_error(std::string("cannot find the program folder: ") + SDL_GetError());
+  std::string folder = base;
+  SDL_free(base);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}

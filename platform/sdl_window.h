@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "game/shell/platform_interfaces.h"
+#include "platform/raster_canvas.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+// The main window: borderless, 800 x 600, no visible pointer, centred until the
+// game places it. It shows the canvas whenever the game presents a frame.
+class SdlWindow : public MainWindow {
+ public:
+  // Throws std::runtime_error when the window cannot be made.
+  SdlWindow(const RasterCanvas& canvas, const std::string& programFolder);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  void MoveAndSize(int left, int top, int width, int height) override;
+  void PresentCanvas() override;
+  void Close() override { closed_ = true; }
+
+  // Notes the window's close button and the system's request to quit.
+  void HandleEvent(const SDL_Event& event);
+  bool IsClosed() const { return closed_; }
+
+ private:
+  void SetIcon(const std::string& path);
+
+  const RasterCanvas& canvas_;
+  SDL_Window* window_;
+  bool closed_ = false;
+};
