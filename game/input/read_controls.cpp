@@ -69,10 +69,11 @@ void Form1::ReadControls() {
   }
   if (PadHolds(buttons, world.padSelect) || keyboard_.IsDown(Key::Shift)) SelectActions();
   if (keyboard_.IsDown(Key::Escape)) {
-    window_.Close();
+    window_.Close();  // the game ends: nothing more to read
     return;
   }
 
+  // Directions steer only in play, and not once an eat runs by itself (past its 4th tick).
   if (!Shows(pictures_.image2) || world.eatTimer > 4) return;
 
   if (static_cast<int32_t>(buttons) > 0) {
