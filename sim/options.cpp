@@ -25,6 +25,8 @@ Usage: gelmora-sim [options]
                     ends the run with status 1
   --state-hash      print a hash of the whole world after each tick ("TICK HASH",
                     or a "hash" member of the --fields line)
+  --bot             the built-in player holds the controls: it plays until it
+                    wins (or --ticks), starting again any level it loses
   --help            this text
 
 Escape in a script ends the run as it ends the game. Status: 0 done, 1 a broken
@@ -95,12 +97,17 @@ SimOptions ParseOptions(std::span<const std::string_view> arguments) {
       options.check = true;
     } else if (option == "--state-hash") {
       options.stateHash = true;
+    } else if (option == "--bot") {
+      options.bot = true;
     } else {
       throw UsageError("unknown argument '" + std::string(option) + "' (see --help)");
     }
   }
   if (options.help) return options;
   if (everyGiven && !options.framesFolder) throw UsageError("--every needs --frames");
-  if (!options.scriptPath && !options.ticks) throw UsageError("nothing to run: give --script or --ticks");
+  if (options.bot && options.scriptPath) throw UsageError("--bot and --script exclude each other");
+  if (!options.scriptPath && !options.ticks && !options.bot) {
+    throw UsageError("nothing to run: give --script, --ticks or --bot");
+  }
   return options;
 }

@@ -20,6 +20,7 @@ struct SimOptions {
   int64_t frameEvery = 1;
   bool check = false;
   bool stateHash = false;
+  bool bot = false;  // the built-in player holds the controls instead of a script
 };
 
 // Parses the arguments after the program name; throws UsageError naming the

@@ -50,6 +50,7 @@ Simulation::Simulation(const SimOptions& options, Script script, std::string pad
   // Nothing reads the recorded calls; without them a tick allocates nothing.
   game_->canvas.recording = false;
   game_->sounds.recording = !options_.fields.empty();
+  if (options_.bot) bot_ = std::make_unique<Bot>();
 }
 
 Simulation::~Simulation() = default;
@@ -80,17 +81,27 @@ int Simulation::Run(std::ostream& errors) {
         return 1;
       }
     }
+    if (bot_ && game_->CurrentScreen() == Screen::YouWin) {
+      errors << "bot: won at " << where << '\n';
+      return 0;
+    }
     if (game_->window.closed) {
       // Escape closed the window: the game shuts down and ends.
       return Guarded(where, errors, [&] { game_->form.Unload(); }) ? 0 : 1;
     }
   }
+  if (bot_) errors << "bot: no win yet, level " << game_->world.level << '\n';
   return 0;
 }
 
-// Holds the controls of the script line in force for the next tick; false when
-// the script has ended and no tick count was given. Past its end nothing is held.
+// Holds the bot's controls, or those of the script line in force, for the next
+// tick; false when the script has ended and no tick count was given. Past its
+// end nothing is held.
 bool Simulation::HoldNextControls() {
+  if (bot_) {
+    Hold(bot_->NextControls(*game_));
+    return true;
+  }
   while (ticksLeftInStep_ == 0 && step_ < script_.size()) {
     ticksLeftInStep_ = script_[step_].ticks;
     if (ticksLeftInStep_ == 0) ++step_;
@@ -98,13 +109,15 @@ bool Simulation::HoldNextControls() {
   if (ticksLeftInStep_ == 0 && !options_.ticks) return false;
 
   const HeldControls none;
-  const HeldControls& held = ticksLeftInStep_ > 0 ? script_[step_].controls : none;
-  game_->keyboard.ReleaseAll();
-  for (const Key key : held.keys) game_->keyboard.Hold(key);
-  game_->pad.buttons = held.padButtons;
-
+  Hold(ticksLeftInStep_ > 0 ? script_[step_].controls : none);
   if (ticksLeftInStep_ > 0 && --ticksLeftInStep_ == 0) ++step_;
   return true;
+}
+
+void Simulation::Hold(const HeldControls& controls) {
+  game_->keyboard.ReleaseAll();
+  for (const Key key : controls.keys) game_->keyboard.Hold(key);
+  game_->pad.buttons = controls.padButtons;
 }
 
 void Simulation::Print(int64_t tick) {

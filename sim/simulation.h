@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "sim/bot.h"
 #include "sim/frame_writer.h"
 #include "sim/options.h"
 #include "sim/script.h"
@@ -23,7 +24,7 @@ class Simulation {
   // failed (reported to `errors`).
   int Start(std::ostream& errors);
   // Runs the ticks; returns the exit status: 0 when the run ended (at the end
-  // of the script, after --ticks ticks or by Escape), 1 at a broken invariant
+  // of the script, after --ticks ticks, by Escape or, with --bot, at a win), 1 at a broken invariant
   // or a run-time error of the game, 2 when a frame cannot be written (each
   // reported to `errors`).
   int Run(std::ostream& errors);
@@ -32,6 +33,7 @@ class Simulation {
 
  private:
   bool HoldNextControls();
+  void Hold(const HeldControls& controls);
   void Print(int64_t tick);
 
   SimOptions options_;
@@ -42,4 +44,5 @@ class Simulation {
   std::string line_;               // reused for every printed line
   std::unique_ptr<FrameWriter> frames_;  // --frames; draws for the harness, so outlives it
   std::unique_ptr<GameHarness> game_;
+  std::unique_ptr<Bot> bot_;       // --bot
 };

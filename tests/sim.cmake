@@ -3,3 +3,7 @@ gelmora_test_folder(sim gelmora_sim)
 if(TARGET sim_tests)
   add_dependencies(sim_tests gelmora-sim)
 endif()
+
+# The built-in player plays a whole game to the win (about half a minute unoptimised).
+add_test(NAME sim.bot_wins COMMAND gelmora-sim --bot --seed 3 --ticks 30000 --check)
+set_tests_properties(sim.bot_wins PROPERTIES PASS_REGULAR_EXPRESSION "bot: won at tick" LABELS slow)

@@ -92,7 +92,7 @@ TEST(SimProgram, BadArgumentsFilesAndScriptLinesGiveStatus2AndAMessage) {
       {"unknown argument", {"--ticks", "1", "--speed", "2"}, "", "unknown argument '--speed'"},
       {"bad number", {"--seed", "x1", "--ticks", "1"}, "", "--seed needs a whole number"},
       {"unknown field", {"--ticks", "1", "--fields", "blobX,blobZ"}, "", "--fields: unknown field 'blobZ'"},
-      {"nothing to run", {}, "", "nothing to run: give --script or --ticks"},
+      {"nothing to run", {}, "", "nothing to run: give --script, --ticks or --bot"},
       {"unreadable script", {"--script", missing}, "", "cannot read the script " + missing},
       {"unreadable map", {"--ticks", "1", "--map", missing}, "", "cannot read the pad button map " + missing},
       {"bad script line", {"--script", "-"}, "1 start\n\n# wait\n2 kp5\n", "standard input:4: bad control 'kp5'"},
@@ -110,7 +110,7 @@ TEST(SimProgram, HelpDescribesEveryOption) {
   const SimRun run = RunSim({"--help"});
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--seed", "--script", "--map", "--ticks", "--fields", "--frames", "--every", "--check",
-                             "--state-hash", "pad=MASK", "kp1"}) {
+                             "--state-hash", "--bot", "pad=MASK", "kp1"}) {
     EXPECT_THAT(run.out, HasSubstr(option));
   }
 }

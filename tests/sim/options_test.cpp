@@ -49,7 +49,10 @@ TEST(SimOptions, FieldsAllNamesEveryFieldInOrder) {
   for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(options.fields[i], &all[i]);
 }
 
-TEST(SimOptions, HelpNeedsNothingElse) { EXPECT_TRUE(Parse({"--help"}).help); }
+TEST(SimOptions, HelpAndTheBotNeedNothingElse) {
+  EXPECT_TRUE(Parse({"--help"}).help);
+  EXPECT_TRUE(Parse({"--bot"}).bot);
+}
 
 TEST(SimOptions, BadArgumentsAreNamed) {
   const struct {
@@ -68,7 +71,8 @@ TEST(SimOptions, BadArgumentsAreNamed) {
       {{"--ticks", "1", "--fields", "Health"}, "unknown field 'Health'"},
       {{"--ticks", "1", "--fields", "health,blobX,health"}, "field 'health' listed twice"},
       {{"--ticks", "1", "--fields", "all,health"}, "unknown field 'all'"},
-      {{"--check"}, "nothing to run: give --script or --ticks"},
+      {{"--check"}, "nothing to run: give --script, --ticks or --bot"},
+      {{"--bot", "--script", "run.txt"}, "--bot and --script exclude each other"},
   };
   for (const auto& bad : cases) {
     try {

@@ -1,0 +1,177 @@
+#include "sim/bot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The number-pad key of each move direction (0 up, 1 up-right, ... 7 up-left).
+constexpr std::array<Key, kDirections> kMoveKeys = {Key::Numpad8, Key::Numpad9, Key::Numpad6, Key::Numpad3,
+                                                    Key::Numpad2, Key::Numpad1, Key::Numpad4, Key::Numpad7};
+
+constexpr int kNoDirection = -1;
+constexpr int kCrawlRehearsalTicks = 12;  // about one reach and pull of the arm
+constexpr int kCrawlHoldTicks = 6;        // ticks a chosen crawl is held before choosing again
+constexpr int kLongestEatTicks = 48;      // an eat ends within 32 ticks of its start
+constexpr int kGatherTicks = 5;           // ticks the pair is held before the eat runs by itself
+constexpr double kEatRange = 260;  // lunge, reach and an organism's flight: no eat catches anything farther
+
+double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+// The two keys that flank an eat's direction: ring direction d is move direction d + 2.
+std::array<Key, 2> EatKeys(int eatDirection) {
+  const int move = (eatDirection + 2) % kDirections;
+  return {kMoveKeys[(move + kDirections - 1) % kDirections], kMoveKeys[(move + 1) % kDirections]};
+}
+
+bool AnythingWithinEatRange(const WorldState& world) {
+  for (int i = 0; i < kSmallSlots; ++i) {
+    if (world.smallKind[i] != kEmpty &&
+        Distance(world.blobX, world.blobY, world.smallX[i], world.smallY[i]) < kEatRange) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Bot::Bot() {
+  rehearsal_.canvas.recording = false;
+  rehearsal_.sounds.recording = false;
+  rehearsal_.Start();
+}
+
+const HeldControls& Bot::NextControls(const GameHarness& game) {
+  held_.keys.clear();
+  held_.padButtons = 0;
+  switch (game.CurrentScreen()) {
+    case Screen::Play:
+      HoldDuringPlay(game.world);
+      break;
+    case Screen::Title:
+    case Screen::HowToPlay:
+    case Screen::LevelComplete:
+    case Screen::GameOver:
+      // Start begins a game, the next level or the lost level again.
+      held_.keys.push_back(Key::Enter);
+      eatDirection_ = kNoDirection;
+      crawlTicksLeft_ = 0;
+      break;
+    case Screen::YouWin:
+    case Screen::None:
+      break;
+  }
+  return held_;
+}
+
+void Bot::HoldDuringPlay(const WorldState& world) {
+  if (world.eatTimer > 4) {
+    eatDirection_ = kNoDirection;  // the eat runs by itself now
+    return;
+  }
+  if (eatDirection_ != kNoDirection && ++gatherTicks_ <= kGatherTicks + 2) {
+    HoldEat(eatDirection_);
+    return;
+  }
+  eatDirection_ = kNoDirection;
+  if (!StartEatIfWorthIt(world)) ChooseCrawl(world);
+}
+
+bool Bot::StartEatIfWorthIt(const WorldState& world) {
+  if (!AnythingWithinEatRange(world)) return false;
+  int best = kNoDirection;
+  int bestScore = 0;
+  for (int direction = 0; direction < kDirections; ++direction) {
+    const Rehearsal eat = RehearseEat(world, direction);
+    const int score = 100 * eat.greens + 15 * eat.others - eat.healthLost / 4;
+    const bool worthIt = eat.greens > 0 || (eat.others > 0 && eat.healthLost == 0);
+    if (worthIt && score > bestScore) {
+      best = direction;
+      bestScore = score;
+    }
+  }
+  if (best == kNoDirection) return false;
+  eatDirection_ = best;
+  gatherTicks_ = 1;
+  crawlTicksLeft_ = 0;
+  HoldEat(best);
+  return true;
+}
+
+void Bot::ChooseCrawl(const WorldState& world) {
+  if (crawlTicksLeft_ == 0) {
+    int bestScore = std::numeric_limits<int>::min();
+    for (int direction = kNoDirection; direction < kDirections; ++direction) {
+      const Rehearsal crawl = RehearseCrawl(world, direction);
+      const int score = -crawl.greenDistance - 3 * crawl.healthLost;
+      if (score > bestScore) {
+        crawlDirection_ = direction;
+        bestScore = score;
+      }
+    }
+    crawlTicksLeft_ = kCrawlHoldTicks;
+  }
+  --crawlTicksLeft_;
+  HoldMove(crawlDirection_);
+}
+
+Bot::Rehearsal Bot::RehearseEat(const WorldState& world, int eatDirection) {
+  rehearsal_.world = world;
+  rehearsal_.canvas.SetPicture(rehearsal_.pictures.screens().image2);
+  bool started = false;
+  for (int tick = 0; tick < kLongestEatTicks; ++tick) {
+    rehearsal_.keyboard.ReleaseAll();
+    if (rehearsal_.world.eatTimer <= 4) {
+      for (const Key key : EatKeys(eatDirection)) rehearsal_.keyboard.Hold(key);
+    }
+    rehearsal_.Tick();
+    if (rehearsal_.world.eatTimer > 0) {
+      started = true;
+    } else if (started || tick >= kGatherTicks) {
+      break;  // swallowed, or the pair never took
+    }
+  }
+  return Outcome(world);
+}
+
+Bot::Rehearsal Bot::RehearseCrawl(const WorldState& world, int moveDirection) {
+  rehearsal_.world = world;
+  rehearsal_.canvas.SetPicture(rehearsal_.pictures.screens().image2);
+  rehearsal_.keyboard.ReleaseAll();
+  if (moveDirection != kNoDirection) rehearsal_.keyboard.Hold(kMoveKeys[moveDirection]);
+  rehearsal_.Tick(kCrawlRehearsalTicks);
+  return Outcome(world);
+}
+
+Bot::Rehearsal Bot::Outcome(const WorldState& before) {
+  const WorldState& after = rehearsal_.world;
+  Rehearsal outcome;
+  outcome.greens = before.greensLeft - after.greensLeft;
+  for (int i = 0; i < kSmallSlots; ++i) {
+    if (before.smallKind[i] != kEmpty && after.smallKind[i] == kEmpty) ++outcome.others;
+  }
+  for (int j = 0; j < kBlackSlots; ++j) {
+    if (before.blackAlive[j] != kEmpty && after.blackAlive[j] == kEmpty) ++outcome.others;
+  }
+  outcome.others -= outcome.greens;
+  outcome.healthLost = std::max(0, before.health - after.health);
+  double nearest = 0;
+  for (int i = 0; i < kSmallSlots; ++i) {
+    if (after.smallKind[i] != kGreen) continue;
+    const double distance = Distance(after.blobX, after.blobY, after.smallX[i], after.smallY[i]);
+    if (nearest == 0 || distance < nearest) nearest = distance;
+  }
+  outcome.greenDistance = static_cast<int>(nearest);
+  return outcome;
+}
+
+void Bot::HoldMove(int moveDirection) {
+  if (moveDirection != kNoDirection) held_.keys.push_back(kMoveKeys[moveDirection]);
+}
+
+void Bot::HoldEat(int eatDirection) {
+  for (const Key key : EatKeys(eatDirection)) held_.keys.push_back(key);
+}

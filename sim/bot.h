@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+#include "sim/script.h"
+#include "tests/support/game_harness.h"
+
+// A player of the game that plays only through the controls. It reads the
+// world to decide, rehearsing each move it weighs on a copy of the world in a
+// game of its own: an eat in each of the eight directions, and a short crawl in
+// each of the eight directions or none. It eats when an eat swallows a green
+// (or another organism at no cost in health), else crawls where the rehearsal
+// ends nearest a green at the least cost. Start takes it past every screen:
+// the title, level complete and a lost level, which it plays again.
+class Bot {
+ public:
+  Bot();
+
+  // The controls to hold for the next tick of `game`. The reference stays
+  // valid until the next call.
+  const HeldControls& NextControls(const GameHarness& game);
+
+ private:
+  struct Rehearsal {
+    int greens = 0;      // green organisms swallowed
+    int others = 0;      // other small organisms and black ones swallowed
+    int healthLost = 0;
+    int greenDistance = 0;  // from the blob to the nearest green at the end
+  };
+
+  void HoldDuringPlay(const WorldState& world);
+  void ChooseCrawl(const WorldState& world);
+  bool StartEatIfWorthIt(const WorldState& world);
+  Rehearsal RehearseEat(const WorldState& world, int eatDirection);
+  Rehearsal RehearseCrawl(const WorldState& world, int moveDirection);
+  Rehearsal Outcome(const WorldState& before);
+  void HoldMove(int moveDirection);
+  void HoldEat(int eatDirection);
+
+  GameHarness rehearsal_;  // the bot's own game, for trying moves out
+  HeldControls held_;
+  int eatDirection_ = -1;  // the eat being gathered, -1 none
+  int gatherTicks_ = 0;    // ticks its pair has been held
+  int crawlDirection_ = -1;
+  int crawlTicksLeft_ = 0;
+};
