@@ -1,0 +1,10 @@
+# The platform layer's tests: one program from tests/platform/, on SDL's dummy
+# video driver so that no display is needed.
+file(GLOB PLATFORM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp)
+if(PLATFORM_TEST_SOURCES AND TARGET gelmora_platform)
+  add_executable(platform_tests ${PLATFORM_TEST_SOURCES})
+  target_link_libraries(platform_tests PRIVATE gelmora_platform GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(platform_tests WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT
+                       "GELMORA_BIN=${GELMORA_PROGRAM_DIR};GELMORA_SOURCE=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=dummy")
+endif()
