@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -36,6 +40,116 @@ TEST(Tick, CountdownsRunOnScreensWithoutPlay) {
   EXPECT_EQ(game.world.hurtSoundCooldown, 0);
   EXPECT_EQ(game.world.hitCooldown, 0);
   EXPECT_EQ(game.world.screenDelay, 0);
+}
+
+// Fakes that note each step of a tick in one log, in the order they happen.
+using StepLog = std::vector<std::string>;
+
+class LoggingCanvas : public RecordingCanvas {
+ public:
+  explicit LoggingCanvas(StepLog& log) : log_(log) {}
+  void Clear() override {
+    log_.push_back("clear to " + GetPicture()->name);
+    RecordingCanvas::Clear();
+  }
+
+ private:
+  StepLog& log_;
+};
+
+class LoggingPad : public ScriptedPad {
+ public:
+  explicit LoggingPad(StepLog& log) : log_(log) {}
+  void Poll(JoystickPollRecord& record) override {
+    log_.push_back("read controls");
+    ScriptedPad::Poll(record);
+  }
+
+ private:
+  StepLog& log_;
+};
+
+class LoggingWindow : public FakeWindow {
+ public:
+  LoggingWindow(StepLog& log, const RecordingCanvas& canvas) : log_(log), canvas_(canvas) {}
+  const WorldState* world = nullptr;
+  void PresentCanvas() override {
+    log_.push_back(std::string(canvas_.ops.empty() ? "present the picture" : "present a drawn frame") +
+                   ", screenDelay " + std::to_string(world->screenDelay));
+  }
+
+ private:
+  StepLog& log_;
+  const RecordingCanvas& canvas_;
+};
+
+class TickOrder : public ::testing::Test {
+ protected:
+  TickOrder() {
+    window.world = &form.world;
+    form.Load();
+    form.Activate();
+    log.clear();
+  }
+  StepLog log;
+  LoggingCanvas canvas{log};
+  TestPictures pictures;
+  LoggingWindow window{log, canvas};
+  LoggingPad pad{log};
+  ScriptedKeyboard keyboard;
+  SoundLog sounds;
+  FakeMusic music;
+  ScriptedDisplay display;
+  ScriptedDialogs dialogs;
+  FixedSeeds seeds;
+  std::ostringstream errors;
+  Form1 form{Platform{canvas, pictures.screens(), window, pad, keyboard, sounds, music, display, dialogs, seeds, errors,
+                      "/nonexistent-gelmora-folder"}};
+};
+
+TEST_F(TickOrder, ClearsToTheCurrentPictureThenUpdatesThenPresentsThenCountsDown) {
+  form.world.screenDelay = 1;
+  form.TimerTick();
+  EXPECT_EQ(log, (StepLog{"clear to title", "read controls", "present the picture, screenDelay 1"}));
+  EXPECT_EQ(form.world.screenDelay, 0);
+
+  // Start leaves the title while the controls are read: that tick was cleared
+  // to the title and play is drawn from the same tick on; the next tick is
+  // cleared to the play field.
+  keyboard.Hold(Key::Enter);
+  log.clear();
+  form.TimerTick();
+  keyboard.Release(Key::Enter);
+  form.TimerTick();
+  EXPECT_EQ(log, (StepLog{"clear to title", "read controls", "present a drawn frame, screenDelay 0",
+                          "clear to playfield", "read controls", "present a drawn frame, screenDelay 0"}));
+}
+
+// Leaving the you-win screen by Start or the game-over screen by Select sets a
+// delay of 20 ticks: the same key, held on, acts again only on the 20th tick after.
+TEST(Tick, ScreenDelaySetInATickHoldsTheNextNineteen) {
+  const struct {
+    Screen from;
+    Key key;
+    Screen after;
+  } cases[] = {{Screen::YouWin, Key::Enter, Screen::Play}, {Screen::GameOver, Key::Shift, Screen::HowToPlay}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ScreenName(c.from));
+    GameHarness game;
+    game.Start();
+    const ScreenPictures& screens = game.pictures.screens();
+    game.canvas.SetPicture(c.from == Screen::YouWin ? screens.image4 : screens.image3);
+    game.keyboard.Hold(c.key);
+    game.Tick();  // tick T
+    EXPECT_EQ(game.CurrentScreen(), Screen::Title);
+    EXPECT_EQ(game.world.screenDelay, 19);
+    for (int t = 1; t <= 19; ++t) {
+      game.Tick();
+      ASSERT_EQ(game.CurrentScreen(), Screen::Title) << "tick T+" << t;
+    }
+    game.Tick();  // T+20
+    EXPECT_EQ(game.CurrentScreen(), c.after);
+  }
 }
 
 }  // namespace
