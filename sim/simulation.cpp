@@ -57,11 +57,23 @@ Simulation::~Simulation() = default;
 
 int Simulation::Start(std::ostream& errors) {
   const bool started = Guarded(Where{0}, errors, [&] { game_->Start(); });
-  errors << game_->errors.str();
+  ForwardGameReports(errors);
   return started ? 0 : 1;
 }
 
 int Simulation::Run(std::ostream& errors) {
+  const int status = RunTicks(errors);
+  ForwardGameReports(errors);
+  return status;
+}
+
+// The game's own one-line reports for the player (a pad map it cannot read, say).
+void Simulation::ForwardGameReports(std::ostream& errors) {
+  errors << game_->errors.str();
+  game_->errors.str("");
+}
+
+int Simulation::RunTicks(std::ostream& errors) {
   for (int64_t tick = 1; !options_.ticks || tick <= *options_.ticks; ++tick) {
     if (!HoldNextControls()) break;
     const Where where{tick};

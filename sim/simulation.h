@@ -32,6 +32,8 @@ class Simulation {
   GameHarness& game() { return *game_; }
 
  private:
+  int RunTicks(std::ostream& errors);
+  void ForwardGameReports(std::ostream& errors);
   bool HoldNextControls();
   void Hold(const HeldControls& controls);
   void Print(int64_t tick);

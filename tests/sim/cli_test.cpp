@@ -33,6 +33,14 @@ TEST(SimProgram, PadButtonsGoThroughTheLoadedMap) {
   EXPECT_THAT(lines[1], HasSubstr("\"screen\":\"play\""));
 }
 
+// The game runs on with the keyboard alone; its own report reaches the user.
+TEST(SimProgram, PassesOnTheGamesReportOfAnUnusableMap) {
+  const ScratchFolder folder;
+  const SimRun run = RunSim({"--ticks", "2", "--map", folder.Write("buttons.txt", "1,2\r\n")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.err, HasSubstr("buttons.txt"));
+}
+
 TEST(SimProgram, TheSameSeedAndScriptGiveTheSameRun) {
   const std::string script = "1 start\n40 kp6\n30 kp9 kp3\n60 kp2\n";
   const std::vector<std::string> arguments = {"--seed", "7", "--script", "-", "--fields", "all", "--state-hash"};
