@@ -88,8 +88,8 @@ void Form1::MoveOrganisms() {
       if (!shielded && !powered) {
         for (int dent = 0; dent < kDentsPerTouch; ++dent) {
           const double depth = kDentDepth * random_.Rnd();
-          const int16_t target = Round16(79 * random_.Rnd());
-          const int16_t source = Round16(79 * random_.Rnd());
+          const int16_t target = Round16((kRingPoints - 1) * random_.Rnd());
+          const int16_t source = Round16((kRingPoints - 1) * random_.Rnd());
           world.ringBulge[target] = static_cast<float>(depth + world.ringBulge[source]);
         }
       }
