@@ -101,4 +101,31 @@ TEST_F(DrawHealthBar, DefeatNeedsBothTheHealthAndTheBarBelowSix) {
   }
 }
 
+// Through whole ticks: the defeat ends play, and a retry starts with a full bar.
+TEST(HealthBarInPlay, DefeatThenRetryWithAFullBar) {
+  GameHarness game;
+  game.Start();
+  game.keyboard.Hold(Key::Enter);
+  game.Tick();
+  game.keyboard.Release(Key::Enter);
+  EXPECT_EQ(game.world.displayedHealth, 800);
+
+  game.world.health = 0;
+  game.world.displayedHealth = 5;
+  game.Tick();
+  EXPECT_EQ(game.CurrentScreen(), Screen::GameOver);
+  EXPECT_EQ(game.world.displayedHealth, 0);
+  EXPECT_EQ(game.sounds.played.back(), "lose.wav");
+
+  // The game-over screen draws nothing over its picture.
+  game.Tick();
+  EXPECT_TRUE(game.canvas.ops.empty());
+
+  game.keyboard.Hold(Key::Enter);
+  game.Tick();
+  EXPECT_EQ(game.CurrentScreen(), Screen::Play);
+  EXPECT_EQ(game.world.displayedHealth, 800);
+  EXPECT_EQ(game.world.health, 800);
+}
+
 }  // namespace
