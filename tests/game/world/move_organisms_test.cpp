@@ -28,7 +28,7 @@ constexpr std::array<AxisCase, 12> kAxisCases = {{
     {"small landing on the edge goes on", false, false, 797, 1, 3.0, 800, 1, 3.0},
     {"small past 0 turns for the next tick", false, false, 2, -1, 4.0, -2, 1, 3.0},
     {"small past the bottom edge", false, true, 598, 1, 4.0, 599, -1, 3.0},
-    {"small past the top edge", false, true, 3, -1, 3.5, 0, -1, 3.5},
+    {"small rounding onto the top edge goes on", false, true, 3, -1, 3.5, 0, -1, 3.5},
     {"small without direction stays", false, false, 100, 0, 4.0, 100, 0, 4.0},
     {"black past the right edge slows by 2", true, false, 798, 1, 4.0, 800, -1, 2.0},
     {"black at 3.5 keeps its speed", true, false, 798, 1, 3.5, 798, -1, 3.5},
