@@ -11,7 +11,7 @@ namespace {
 struct SwallowEffect {
   int16_t WorldState::*field;  // what it changes
   int change;
-  int ceiling;                 // the field never rises above it
+  int ceiling;  // the field never rises above it
   const char* sound;
   int16_t soundHoldTicks;
 };

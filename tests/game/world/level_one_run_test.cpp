@@ -11,7 +11,7 @@ namespace {
 
 // The number-pad key of each move direction, 0 up ... 7 up-left.
 constexpr std::array<Key, kDirections> kMoveKeys = {Key::Numpad8, Key::Numpad9, Key::Numpad6, Key::Numpad3,
-                                                   Key::Numpad2, Key::Numpad1, Key::Numpad4, Key::Numpad7};
+                                                    Key::Numpad2, Key::Numpad1, Key::Numpad4, Key::Numpad7};
 
 // Where an eat from rest carries the blob, by ring direction (0 right, clockwise):
 // 95 pixels along an axis, 72 per axis on a diagonal.
