@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/exit_status.h"
 #include "sim/options.h"
 #include "sim/script.h"
 #include "sim/simulation.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kUsageStatus = 2;
 constexpr const char* kDefaultPadMap = "1,2,4,8,16,32,64,128,256,512\r\n";
 
 std::string ReadMapFile(const std::string& path) {
@@ -33,18 +33,18 @@ int main(int argc, char** argv) {
     const SimOptions options = ParseOptions(arguments);
     if (options.help) {
       std::cout << kSimHelp;
-      return 0;
+      return kExitDone;
     }
     Script script = options.scriptPath ? ReadScriptFile(*options.scriptPath) : Script{};
     std::string padMap = options.mapPath ? ReadMapFile(*options.mapPath) : kDefaultPadMap;
     simulation = std::make_unique<Simulation>(options, std::move(script), std::move(padMap), std::cout);
   } catch (const UsageError& error) {
     std::cerr << "gelmora-sim: " << error.what() << '\n';
-    return kUsageStatus;
+    return kExitUsage;
   }
 
   int status = simulation->Start(std::cerr);
-  if (status == 0) status = simulation->Run(std::cerr);
+  if (status == kExitDone) status = simulation->Run(std::cerr);
   std::cout.flush();
   return status;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/world/numbers.h"
+#include "sim/exit_status.h"
 #include "sim/invariants.h"
 #include "sim/tick_report.h"
 
@@ -53,12 +54,10 @@ Simulation::Simulation(const SimOptions& options, Script script, std::string pad
   if (options_.bot) bot_ = std::make_unique<Bot>();
 }
 
-Simulation::~Simulation() = default;
-
 int Simulation::Start(std::ostream& errors) {
   const bool started = Guarded(Where{0}, errors, [&] { game_->Start(); });
   ForwardGameReports(errors);
-  return started ? 0 : 1;
+  return started ? kExitDone : kExitGameFault;
 }
 
 int Simulation::Run(std::ostream& errors) {
@@ -77,33 +76,33 @@ int Simulation::RunTicks(std::ostream& errors) {
   for (int64_t tick = 1; !options_.ticks || tick <= *options_.ticks; ++tick) {
     if (!HoldNextControls()) break;
     const Where where{tick};
-    if (!Guarded(where, errors, [&] { game_->Tick(); })) return 1;
+    if (!Guarded(where, errors, [&] { game_->Tick(); })) return kExitGameFault;
     Print(tick);
     if (frames_) {
       try {
         frames_->AfterTick(tick);
       } catch (const std::runtime_error& error) {
         errors << where << ": " << error.what() << '\n';
-        return 2;
+        return kExitUsage;
       }
     }
     if (options_.check) {
       if (const Invariant* broken = FirstBrokenInvariant(game_->world)) {
         errors << where << ": broken invariant: " << broken->name << '\n';
-        return 1;
+        return kExitGameFault;
       }
     }
     if (bot_ && game_->CurrentScreen() == Screen::YouWin) {
       errors << "bot: won at " << where << '\n';
-      return 0;
+      return kExitDone;
     }
     if (game_->window.closed) {
       // Escape closed the window: the game shuts down and ends.
-      return Guarded(where, errors, [&] { game_->form.Unload(); }) ? 0 : 1;
+      return Guarded(where, errors, [&] { game_->form.Unload(); }) ? kExitDone : kExitGameFault;
     }
   }
   if (bot_) errors << "bot: no win yet, level " << game_->world.level << '\n';
-  return 0;
+  return kExitDone;
 }
 
 // Holds the bot's controls, or those of the script line in force, for the next

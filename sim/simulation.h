@@ -3,9 +3,9 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 #include "sim/bot.h"
+#include "sim/exit_status.h"
 #include "sim/frame_writer.h"
 #include "sim/options.h"
 #include "sim/script.h"
@@ -18,15 +18,13 @@ class Simulation {
   // `padMapText`: the text of the pad button map file the game loads. Throws
   // UsageError when the frames cannot be written.
   Simulation(const SimOptions& options, Script script, std::string padMapText, std::ostream& out);
-  ~Simulation();
 
-  // Start-up: the title shows. Returns the exit status: 0, or 1 when the game
-  // failed (reported to `errors`).
+  // Start-up: the title shows. Returns an ExitStatus; a failure of the game is
+  // reported to `errors`.
   int Start(std::ostream& errors);
-  // Runs the ticks; returns the exit status: 0 when the run ended (at the end
-  // of the script, after --ticks ticks, by Escape or, with --bot, at a win), 1 at a broken invariant
-  // or a run-time error of the game, 2 when a frame cannot be written (each
-  // reported to `errors`).
+  // Runs the ticks until the script ends, --ticks ticks have run, Escape ends
+  // the game or the bot wins. Returns an ExitStatus; a broken invariant, a
+  // run-time error of the game or a frame not written is reported to `errors`.
   int Run(std::ostream& errors);
 
   GameHarness& game() { return *game_; }
