@@ -47,8 +47,27 @@ TEST(SimProgram, TheSameSeedAndScriptGiveTheSameRun) {
   const SimRun first = RunSim(arguments, script);
   const SimRun second = RunSim(arguments, script);
   ASSERT_EQ(first.status, 0) << first.err;
-  EXPECT_EQ(Lines(first.out).size(), 131u);
+  const std::vector<std::string> lines = Lines(first.out);
+  ASSERT_EQ(lines.size(), 131u);
+  EXPECT_THAT(lines.back(), ::testing::MatchesRegex(".*,\"hash\":\"[0-9a-f]{16}\"\\}"));
   EXPECT_EQ(first.out, second.out);
+}
+
+// A crawl squishes once per completed reach, alternating its two sounds
+// (a black organism may add its own in between).
+TEST(SimProgram, SoundsListTheEffectsPlayedInTheirTick) {
+  const SimRun run = RunSim({"--script", "-", "--fields", "squishCount"}, "1 start\n60 kp6\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> heard;
+  for (const std::string& line : Lines(run.out)) {
+    const std::size_t sounds = line.find("\"sounds\":[") + 10;
+    const std::string list = line.substr(sounds, line.find(']', sounds) - sounds);
+    if (list.find("squish") != std::string::npos) heard.push_back(list);
+  }
+  ASSERT_GE(heard.size(), 3u);
+  EXPECT_EQ(heard[0], "\"squish0.wav\"");
+  EXPECT_EQ(heard[1], "\"squish1.wav\"");
+  EXPECT_EQ(heard[2], "\"squish0.wav\"");
 }
 
 TEST(SimProgram, DifferentSeedsGiveDifferentWorlds) {
