@@ -1,10 +1,5 @@
 #include "game/shell/form1.h"
-
-namespace {
-void CountDown(int16_t& ticks) {
-  if (ticks > 0) --ticks;
-}
-}  // namespace
+#include "game/world/countdown.h"
 
 void Form1::TimerTick() {
   if (world.tickBusy != kFalse) return;

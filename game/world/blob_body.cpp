@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/shell/form1.h"
+#include "game/world/countdown.h"
 #include "game/world/numbers.h"
 #include "game/world/ring.h"
 
@@ -10,10 +11,6 @@ namespace {
 constexpr double kPi = 3.14159265;
 constexpr float kMaxBulge = 10.0f;
 constexpr int kWobbleReach = 4;  // neighbours pushed out on each side
-
-void CountDown(int16_t& ticks) {
-  if (ticks > 0) --ticks;
-}
 
 }  // namespace
 
