@@ -33,7 +33,9 @@ struct Segment {
 
   float DistanceTo(float x, float y) const {
     const float t = std::clamp((x - ax) * ux + (y - ay) * uy, 0.0f, length);
-    return std::hypot(x - (ax + ux * t), y - (ay + uy * t));
+    const float dx = x - (ax + ux * t);
+    const float dy = y - (ay + uy * t);
+    return std::sqrt(dx * dx + dy * dy);
   }
 };
 
@@ -60,8 +62,8 @@ void Restrict(Span& span, float c, float k, float lo, float hi) {
 // is one stretch, the join of the two end discs' rows and the straight band's row.
 Span CapsuleRow(const Segment& s, float radius, float y) {
   Span row = DiscRow(s.ax, s.ay, radius, y);
-  row.Join(DiscRow(s.bx, s.by, radius, y));
   if (s.length > 0) {
+    row.Join(DiscRow(s.bx, s.by, radius, y));
     Span band{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     Restrict(band, s.ux, s.uy * (y - s.ay) - s.ux * s.ax, 0, s.length);   // along the segment
     Restrict(band, -s.uy, s.ux * (y - s.ay) + s.uy * s.ax, -radius, radius);  // across it
@@ -72,6 +74,24 @@ Span CapsuleRow(const Segment& s, float radius, float y) {
 
 // Clamps before converting, so far-off coordinates cannot overflow an int.
 int ClampedIndex(float value, int lo, int hi) { return static_cast<int>(std::clamp(value, float(lo), float(hi))); }
+
+// Mixes a colour into a pixel by its coverage (0 to 1), red and blue together.
+uint32_t Mix(uint32_t pixel, uint32_t color, float coverage) {
+  const uint32_t a = static_cast<uint32_t>(coverage * 256.0f + 0.5f);
+  const uint32_t rest = 256 - a;
+  const uint32_t redBlue = ((color & 0xFF00FF) * a + (pixel & 0xFF00FF) * rest + 0x800080) >> 8;
+  const uint32_t green = ((color & 0x00FF00) * a + (pixel & 0x00FF00) * rest + 0x008000) >> 8;
+  return (redBlue & 0xFF00FF) | (green & 0x00FF00);
+}
+
+// Paints the rim pixels from..to of row y by their share within `outer` of the segment.
+void BlendRim(uint32_t* row, const Segment& segment, float outer, int y, int from, int to, uint32_t color) {
+  // No branches: a pixel the shape misses mixes in nothing and comes out unchanged.
+  for (int x = from; x <= to; ++x) {
+    const float distance = segment.DistanceTo(static_cast<float>(x), static_cast<float>(y));
+    row[x] = Mix(row[x], color, std::clamp(outer - distance, 0.0f, 1.0f));
+  }
+}
 
 uint32_t Pack(Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
 
@@ -123,36 +143,22 @@ void RasterCanvas::FillCapsule(float ax, float ay, float bx, float by) {
     if (rim.Empty()) continue;
     const int from = ClampedIndex(std::ceil(rim.left), 0, width_);
     const int to = ClampedIndex(std::floor(rim.right), -1, width_ - 1);
-    if (from > to) continue;
-    const Span core = inner > 0 ? CapsuleRow(segment, inner, static_cast<float>(y)) : Span{};
+    // The core, where every pixel is covered whole; where there is none it
+    // starts past the rim's end, so the left rim runs through the whole row.
     int coreFrom = to + 1;
     int coreTo = to;
+    const Span core = inner > 0 ? CapsuleRow(segment, inner, static_cast<float>(y)) : Span{};
     if (!core.Empty()) {
       coreFrom = ClampedIndex(std::ceil(core.left), from, to + 1);
-      coreTo = ClampedIndex(std::floor(core.right), from - 1, to);
+      coreTo = ClampedIndex(std::floor(core.right), coreFrom - 1, to);
     }
     uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
-    for (int x = from; x <= to; ++x) {
-      if (x == coreFrom && coreFrom <= coreTo) {
-        FillSpan(row, coreFrom, coreTo);
-        x = coreTo;
-        continue;
-      }
-      const float coverage = outer - segment.DistanceTo(static_cast<float>(x), static_cast<float>(y));
-      if (coverage > 0) Blend(row[x], std::min(coverage, 1.0f));
-    }
+    BlendRim(row, segment, outer, y, from, coreFrom - 1, penColor_);
+    FillSpan(row, coreFrom, coreTo);
+    BlendRim(row, segment, outer, y, coreTo + 1, to, penColor_);
   }
 }
 
-void RasterCanvas::FillSpan(uint32_t* row, int from, int to) { std::fill(row + from, row + to + 1, penColor_); }
-
-void RasterCanvas::Blend(uint32_t& pixel, float coverage) {
-  const uint32_t a = static_cast<uint32_t>(coverage * 255.0f + 0.5f);
-  uint32_t result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const uint32_t source = (penColor_ >> shift) & 0xFF;
-    const uint32_t dest = (pixel >> shift) & 0xFF;
-    result |= ((source * a + dest * (255 - a) + 127) / 255) << shift;
-  }
-  pixel = result;
+void RasterCanvas::FillSpan(uint32_t* row, int from, int to) {
+  if (from <= to) std::fill(row + from, row + to + 1, penColor_);
 }

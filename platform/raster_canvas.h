@@ -30,7 +30,6 @@ class RasterCanvas : public Canvas {
  private:
   void FillCapsule(float ax, float ay, float bx, float by);
   void FillSpan(uint32_t* row, int from, int to);
-  void Blend(uint32_t& pixel, float coverage);
 
   int width_;
   int height_;

@@ -1,0 +1,72 @@
+// The cost of one frame's pixels: the background copy every tick starts with
+// (the floor), the busiest frame the game draws, and the copy into the window.
+// Goal: the busiest frame costs at most 10 times the floor.
+#include <benchmark/benchmark.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "platform/cairo_canvas.h"
+#include "platform/raster_canvas.h"
+#include "platform/sdl_session.h"
+#include "platform/sdl_window.h"
+#include "tests/platform/worst_case_frame.h"
+
+namespace {
+
+void BM_BackgroundCopy(benchmark::State& state) {
+  const Picture texture = TexturedPicture();
+  RasterCanvas canvas;
+  canvas.SetPicture(&texture);
+  for (auto _ : state) {
+    canvas.Clear();
+    benchmark::DoNotOptimize(canvas.pixels());
+  }
+}
+BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_WorstCaseFrame(benchmark::State& state) {
+  const Picture texture = TexturedPicture();
+  RasterCanvas canvas;
+  canvas.SetPicture(&texture);
+  for (auto _ : state) {
+    canvas.Clear();
+    DrawWorstCaseFrame(canvas);
+    benchmark::DoNotOptimize(canvas.pixels());
+  }
+}
+BENCHMARK(BM_WorstCaseFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame through cairo, for comparison only.
+void BM_WorstCaseFrameCairo(benchmark::State& state) {
+  const Picture texture = TexturedPicture();
+  CairoCanvas canvas;
+  canvas.SetPicture(&texture);
+  for (auto _ : state) {
+    canvas.Clear();
+    DrawWorstCaseFrame(canvas);
+  }
+}
+BENCHMARK(BM_WorstCaseFrameCairo)->Unit(benchmark::kMicrosecond);
+
+void BM_PresentToWindow(benchmark::State& state) {
+  std::optional<SdlSession> session;
+  try {
+    session.emplace();
+  } catch (const std::exception& error) {
+    state.SkipWithError((std::string("no display to present to: ") + error.what()).c_str());
+    return;
+  }
+  const Picture texture = TexturedPicture();
+  RasterCanvas canvas;
+  canvas.SetPicture(&texture);
+  canvas.Clear();
+  DrawWorstCaseFrame(canvas);
+  SdlWindow window(canvas, "/nonexistent-gelmora-folder");
+  window.MoveAndSize(0, 0, 800, 600);
+  for (auto _ : state) window.PresentCanvas();
+}
+BENCHMARK(BM_PresentToWindow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
