@@ -85,8 +85,8 @@ TEST_F(SwallowOrganisms, EachKindGivesItsEffectSoundAndHold) {
 }
 
 TEST_F(SwallowOrganisms, HealthNeverPassesFullHealth) {
-  for (const auto& [before, after] : {std::pair{750, 800}, std::pair{700, 790}, std::pair{710, 800},
-                                      std::pair{709, 799}, std::pair{800, 800}}) {
+  for (const auto& [before, after] :
+       {std::pair{750, 800}, std::pair{700, 790}, std::pair{710, 800}, std::pair{709, 799}, std::pair{800, 800}}) {
     world.health = static_cast<int16_t>(before);
     PlaceSmall(0, kLightBlue, kBlobX, kBlobY);
     game.form.SwallowOrganisms();

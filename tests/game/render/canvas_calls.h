@@ -10,10 +10,18 @@ inline std::string CallPattern(const std::vector<CanvasOp>& ops) {
   std::string pattern;
   for (const CanvasOp& op : ops) {
     switch (op.kind) {
-      case CanvasOp::Kind::PenColor: pattern += 'C'; break;
-      case CanvasOp::Kind::PenWidth: pattern += 'W'; break;
-      case CanvasOp::Kind::Plot: pattern += 'P'; break;
-      case CanvasOp::Kind::Line: pattern += 'L'; break;
+      case CanvasOp::Kind::PenColor:
+        pattern += 'C';
+        break;
+      case CanvasOp::Kind::PenWidth:
+        pattern += 'W';
+        break;
+      case CanvasOp::Kind::Plot:
+        pattern += 'P';
+        break;
+      case CanvasOp::Kind::Line:
+        pattern += 'L';
+        break;
     }
   }
   return pattern;

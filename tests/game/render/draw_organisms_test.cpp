@@ -105,8 +105,6 @@ TEST_F(DrawOrganisms, SlotOrderLayersTheBalls) {
   }
 }
 
-TEST_F(DrawOrganisms, AnEmptyFieldDrawsNothing) {
-  EXPECT_TRUE(Draw().empty());
-}
+TEST_F(DrawOrganisms, AnEmptyFieldDrawsNothing) { EXPECT_TRUE(Draw().empty()); }
 
 }  // namespace

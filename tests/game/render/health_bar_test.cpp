@@ -89,8 +89,8 @@ TEST_F(DrawHealthBar, DefeatNeedsBothTheHealthAndTheBarBelowSix) {
     int16_t shown, health;
     bool defeat;
   };
-  for (const Case c : {Case{5, 5, true}, Case{6, 3, false}, Case{5, 6, false}, Case{-4, -37, true},
-                       Case{4, 800, false}}) {
+  for (const Case c :
+       {Case{5, 5, true}, Case{6, 3, false}, Case{5, 6, false}, Case{-4, -37, true}, Case{4, 800, false}}) {
     SCOPED_TRACE(::testing::Message() << "shown " << c.shown << " health " << c.health);
     game.canvas.SetPicture(game.pictures.screens().image2);
     world.playing = kTrue;

@@ -40,13 +40,17 @@ class ScriptedPlayer {
   void Act() {
     game_.keyboard.ReleaseAll();
     switch (game_.CurrentScreen()) {
-      case Screen::Title: game_.keyboard.Hold(Key::Enter); return;
+      case Screen::Title:
+        game_.keyboard.Hold(Key::Enter);
+        return;
       case Screen::GameOver:
         ++gameOvers;
         game_.keyboard.Hold(Key::Enter);
         return;
-      case Screen::Play: break;
-      default: return;
+      case Screen::Play:
+        break;
+      default:
+        return;
     }
     if (world_.eatTimer > 4) return;  // the eat runs by itself
     if (world_.eatTimer > 0) {
@@ -55,10 +59,10 @@ class ScriptedPlayer {
     }
     const int target = NearestGreen();
     if (target < 0) return;
-    const double aheadX = Drift(world_.smallX[target], world_.smallDirX[target], world_.smallSpeedX[target],
-                                kTicksToSwallow, 800);
-    const double aheadY = Drift(world_.smallY[target], world_.smallDirY[target], world_.smallSpeedY[target],
-                                kTicksToSwallow, 600);
+    const double aheadX =
+        Drift(world_.smallX[target], world_.smallDirX[target], world_.smallSpeedX[target], kTicksToSwallow, 800);
+    const double aheadY =
+        Drift(world_.smallY[target], world_.smallDirY[target], world_.smallSpeedY[target], kTicksToSwallow, 600);
     for (int d = 0; d < kDirections; ++d) {
       const double endX = std::clamp(world_.blobX + kEatTravel[d][0], 0, 800);
       const double endY = std::clamp(world_.blobY + kEatTravel[d][1], 0, 600);

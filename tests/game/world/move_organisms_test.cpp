@@ -48,15 +48,15 @@ TEST_F(MoveOrganisms, EachAxisBouncesOffTheEdgesAndSlowsWhenFast) {
       PlaceBlack(0, c.yAxis ? otherX : c.position, c.yAxis ? c.position : otherY, 50, c.yAxis ? 0 : c.direction,
                  c.yAxis ? c.direction : 0, c.speed, c.speed);
     } else {
-      PlaceSmall(0, kGreen, c.yAxis ? otherX : c.position, c.yAxis ? c.position : otherY, 30,
-                 c.yAxis ? 0 : c.direction, c.yAxis ? c.direction : 0, c.speed, c.speed);
+      PlaceSmall(0, kGreen, c.yAxis ? otherX : c.position, c.yAxis ? c.position : otherY, 30, c.yAxis ? 0 : c.direction,
+                 c.yAxis ? c.direction : 0, c.speed, c.speed);
     }
     world.blobX = c.yAxis ? 700 : 400;
     world.blobY = c.yAxis ? 300 : 100;
     game.form.MoveOrganisms();
 
-    const int16_t position = c.black ? (c.yAxis ? world.blackY[0] : world.blackX[0])
-                                     : (c.yAxis ? world.smallY[0] : world.smallX[0]);
+    const int16_t position =
+        c.black ? (c.yAxis ? world.blackY[0] : world.blackX[0]) : (c.yAxis ? world.smallY[0] : world.smallX[0]);
     const int16_t direction = c.black ? (c.yAxis ? world.blackDirY[0] : world.blackDirX[0])
                                       : (c.yAxis ? world.smallDirY[0] : world.smallDirX[0]);
     const double speed = c.black ? (c.yAxis ? world.blackSpeedY[0] : world.blackSpeedX[0])

@@ -37,8 +37,8 @@ class OrganismField : public ::testing::Test {
     world.smallSpeedY[i] = speedY;
   }
 
-  void PlaceBlack(int j, int16_t x, int16_t y, int16_t size = 50, int16_t dirX = 0, int16_t dirY = 0,
-                  double speedX = 3, double speedY = 3) {
+  void PlaceBlack(int j, int16_t x, int16_t y, int16_t size = 50, int16_t dirX = 0, int16_t dirY = 0, double speedX = 3,
+                  double speedY = 3) {
     world.blackAlive[j] = 1;
     world.blackX[j] = x;
     world.blackY[j] = y;

@@ -38,9 +38,11 @@ TEST(Spawn, EveryLevelFillsItsSlotsInColourOrder) {
     const WorldState& w = game.world;
 
     std::vector<int16_t> expectedKinds;
-    for (auto [kind, count] : std::array<std::pair<int16_t, int>, 5>{
-             {{kRed, row.red}, {kBlue, row.blue}, {kYellow, row.yellow}, {kLightBlue, row.lightBlue},
-              {kGreen, row.green}}}) {
+    for (auto [kind, count] : std::array<std::pair<int16_t, int>, 5>{{{kRed, row.red},
+                                                                      {kBlue, row.blue},
+                                                                      {kYellow, row.yellow},
+                                                                      {kLightBlue, row.lightBlue},
+                                                                      {kGreen, row.green}}}) {
       expectedKinds.insert(expectedKinds.end(), count, kind);
     }
     expectedKinds.resize(kSmallSlots, kEmpty);
