@@ -39,6 +39,7 @@ bool AnythingWithinEatRange(const WorldState& world) {
 }  // namespace
 
 Bot::Bot() {
+  held_.keys.reserve(2);  // an eat pair at most: choosing allocates nothing
   rehearsal_.canvas.recording = false;
   rehearsal_.sounds.recording = false;
   rehearsal_.Start();

@@ -45,7 +45,7 @@ TEST_F(BotInPlay, EatsTowardAGreenInReach) {
   EXPECT_THAT(bot.NextControls(game).keys, UnorderedElementsAre(Key::Numpad9, Key::Numpad3));
 }
 
-TEST_F(BotInPlay, CrawlsTowardAFarGreenAndAwayFromNothingElse) {
+TEST_F(BotInPlay, CrawlsTowardAGreenOutOfReach) {
   PlaceStillGreen(0, 400, 580);
   game.world.greensLeft = 1;
   const HeldControls& held = bot.NextControls(game);

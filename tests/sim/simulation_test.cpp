@@ -109,4 +109,19 @@ TEST(Simulation, PlaysWithoutAllocatingWhenNothingIsDrawnOrListed) {
   EXPECT_EQ(AllocationCount() - before, 0);
 }
 
+TEST(Simulation, TheBotPlaysWithoutAllocatingEither) {
+  SimOptions options = Options(800);
+  options.bot = true;
+  options.check = true;
+  std::ostringstream out, errors;
+  Simulation simulation(options, {}, kPadMap, out);
+  ASSERT_EQ(simulation.Start(errors), 0);
+  errors.str(std::string(256, ' '));  // room for the bot's last word
+  errors.seekp(0);
+  const long before = AllocationCount();
+  EXPECT_EQ(simulation.Run(errors), 0) << errors.str();
+  EXPECT_EQ(AllocationCount() - before, 0);
+  EXPECT_GT(simulation.game().world.level, 1) << "the bot finished no level in 800 ticks";
+}
+
 }  // namespace
