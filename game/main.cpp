@@ -4,10 +4,15 @@
 
 #include "game/shell/form1.h"
 #include "platform/clock_seed_source.h"
+#include "platform/display_restore.h"
 #include "platform/main_loop.h"
-#include "platform/null_backends.h"
+#include "platform/mixer_audio.h"
+#include "platform/mixer_music.h"
+#include "platform/mixer_sound_effects.h"
 #include "platform/picture_files.h"
 #include "platform/raster_canvas.h"
+#include "platform/sdl_dialogs.h"
+#include "platform/sdl_display.h"
 #include "platform/sdl_keyboard.h"
 #include "platform/sdl_pad_poll.h"
 #include "platform/sdl_session.h"
@@ -23,15 +28,18 @@ int RunGame() {
   SdlWindow window(canvas, programFolder);
   SdlKeyboard keyboard;
   SdlPadPoll pad;
-  NullSoundEffects sounds;
-  NullMusic music;
-  NullDisplay display;
-  NullDialogs dialogs;
+  MixerAudio audio(std::cerr);
+  MixerSoundEffects sounds(audio, programFolder, std::cerr);
+  MixerMusic music(audio, std::cerr);
+  SdlDisplay display(window.handle());
+  SdlDialogs dialogs;
   ClockSeedSource seeds;
 
   Form1 form(Platform{canvas, pictures->screens, window, pad, keyboard, sounds, music, display, dialogs, seeds,
                       std::cerr, programFolder});
   form.Load();
+  // From here on a crash or an exit() anywhere still gives the desktop its mode back.
+  DisplayRestore restore(display, display.CurrentSize());
   form.Activate();
   RunMainLoop(window, pad, [&form] { form.TimerTick(); });
   form.Unload();

@@ -24,6 +24,8 @@ class SdlWindow : public MainWindow {
   // Notes the window's close button and the system's request to quit.
   void HandleEvent(const SDL_Event& event);
   bool IsClosed() const { return closed_; }
+  // For the display mode switch, which makes this window fullscreen.
+  SDL_Window* handle() const { return window_; }
 
  private:
   void SetIcon(const std::string& path);

@@ -9,6 +9,7 @@ packages=(
   libfltk1.3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-xserver-utils xserver-xorg-video-dummy xserver-xorg-core
+  xfonts-base
   fonts-dejavu-core
   clang libclang-rt-14-dev
   lame sox

@@ -3,6 +3,7 @@ file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/*_e2e.sh
 foreach(script ${E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e.${name} COMMAND bash ${script})
-  set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE
+  # A script that cannot run here (no Xorg, say) exits 77 and is reported as skipped.
+  set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE SKIP_RETURN_CODE 77
                        ENVIRONMENT "GELMORA_BIN=${GELMORA_PROGRAM_DIR};GELMORA_SOURCE=${PROJECT_SOURCE_DIR}")
 endforeach()

@@ -41,9 +41,14 @@ TEST_F(MixerMusicTest, PlaysTheFileAsManyTimesAsAskedThenStops) {
   EXPECT_EQ(errors.str(), "");
 }
 
+// The source tree; the tests run in its tests/ folder when nothing says otherwise.
+std::string SourceFolder() {
+  const char* source = std::getenv("GELMORA_SOURCE");
+  return source != nullptr ? source : "..";
+}
+
 TEST_F(MixerMusicTest, TheGamesOwnMusicFileDecodesAndPlays) {
-  PlayAndListen(std::string(std::getenv("GELMORA_SOURCE")) + "/components/sound/music.mp3", 999,
-                milliseconds(500));
+  PlayAndListen(SourceFolder() + "/components/sound/music.mp3", 999, milliseconds(500));
   const std::vector<LevelRun> runs = ReadRuns(folder.output());
   EXPECT_FALSE(Sounds(runs).empty()) << errors.str();
   EXPECT_EQ(errors.str(), "");
