@@ -16,6 +16,8 @@ constexpr int kCrawlRehearsalTicks = 12;  // about one reach and pull of the arm
 constexpr int kCrawlHoldTicks = 6;        // ticks a chosen crawl is held before choosing again
 constexpr int kLongestEatTicks = 48;      // an eat ends within 32 ticks of its start
 constexpr int kGatherTicks = 5;           // ticks the pair is held before the eat runs by itself
+constexpr int kLastGatherTimer = 4;       // an eat whose timer is past this runs by itself
+constexpr int kGiveUpGatherTicks = 7;     // a pair that has not committed its eat by then never will
 constexpr double kEatRange = 260;  // lunge, reach and an organism's flight: no eat catches anything farther
 
 double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
@@ -69,11 +71,11 @@ const HeldControls& Bot::NextControls(const GameHarness& game) {
 }
 
 void Bot::HoldDuringPlay(const WorldState& world) {
-  if (world.eatTimer > 4) {
+  if (world.eatTimer > kLastGatherTimer) {
     eatDirection_ = kNoDirection;  // the eat runs by itself now
     return;
   }
-  if (eatDirection_ != kNoDirection && ++gatherTicks_ <= kGatherTicks + 2) {
+  if (eatDirection_ != kNoDirection && ++gatherTicks_ <= kGiveUpGatherTicks) {
     HoldEat(eatDirection_);
     return;
   }
@@ -125,7 +127,7 @@ Bot::Rehearsal Bot::RehearseEat(const WorldState& world, int eatDirection) {
   bool started = false;
   for (int tick = 0; tick < kLongestEatTicks; ++tick) {
     rehearsal_.keyboard.ReleaseAll();
-    if (rehearsal_.world.eatTimer <= 4) {
+    if (rehearsal_.world.eatTimer <= kLastGatherTimer) {
       for (const Key key : EatKeys(eatDirection)) rehearsal_.keyboard.Hold(key);
     }
     rehearsal_.Tick();
