@@ -9,6 +9,10 @@ set -euo pipefail
 : "${GELMORA_SOURCE:?GELMORA_SOURCE must name the source tree}"
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/gelmora-e2e-XXXXXX")
+# In a sanitizer build, LeakSanitizer would blame the libraries that SDL and FLTK
+# load (D-Bus, fontconfig) for what they keep until the process ends.
+printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' >"$E2E_WORK/lsan.supp"
+export LSAN_OPTIONS="suppressions=$E2E_WORK/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 E2E_XVFB_PID=""
 E2E_CLEANUPS=()
 
