@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The committed pictures and sounds are what the generator makes now, and have
+# the form the game needs: 800 x 600 screens, a 32 x 32 icon, 16-bit mono wave
+# effects, and a music loop of at least 30 seconds.
+#   $1  the gelmora-make-assets program   $2  the source tree
+set -euo pipefail
+generator=$1
+source_tree=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/gelmora-assets-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+mkdir -p "$work/pictures" "$work/sound"
+"$generator" "$work/pictures" "$work/sound" "$work/music.wav"
+
+for picture in title playfield gameover youwin levelcomplete howtoplay icon; do
+  committed="$source_tree/game/assets/$picture.png"
+  size=$(identify -format '%wx%h' "$committed")
+  if [ "$picture" = icon ]; then wanted=32x32; else wanted=800x600; fi
+  [ "$size" = "$wanted" ] || fail "$picture.png is $size, not $wanted"
+  differing=$(compare -metric AE "$committed" "$work/pictures/$picture.png" null: 2>&1 || true)
+  [ "${differing%%.*}" = 0 ] || fail "$picture.png differs from the generator's in $differing pixels: run scripts/make-assets.sh"
+done
+
+for effect in die lose squish0 squish1 squish2 pop1 pop2 speed shield power health win; do
+  committed="$source_tree/components/sound/$effect.wav"
+  cmp -s "$committed" "$work/sound/$effect.wav" || fail "$effect.wav differs from the generator's: run scripts/make-assets.sh"
+  read -r channels bits rate seconds <<<"$(soxi -c "$committed") $(soxi -b "$committed") $(soxi -r "$committed") $(soxi -D "$committed")"
+  [ "$channels $bits" = "1 16" ] || fail "$effect.wav has $channels channels of $bits bits"
+  [ "$rate" = 22050 ] || [ "$rate" = 44100 ] || fail "$effect.wav runs at $rate Hz"
+  awk "BEGIN { exit !($seconds > 0.05 && $seconds < 3) }" || fail "$effect.wav lasts $seconds s"
+done
+
+music="$source_tree/components/sound/music.mp3"
+lame --quiet --decode "$music" "$work/music-decoded.wav"
+seconds=$(soxi -D "$work/music-decoded.wav")
+awk "BEGIN { exit !($seconds >= 30) }" || fail "music.mp3 lasts only $seconds s"
+generated=$(soxi -D "$work/music.wav")
+awk "BEGIN { d = $seconds - $generated; exit !(d > -0.1 && d < 0.2) }" ||
+  fail "music.mp3 ($seconds s) is not the generator's music ($generated s): run scripts/make-assets.sh"
+echo "PASS"
