@@ -29,7 +29,7 @@ DisplayRestore::DisplayRestore(Display& display, DisplaySize size) {
   savedSize = size;
   restored = 0;
   if (!exitHookInstalled) exitHookInstalled = std::atexit(RestoreAtExit) == 0;
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = RestoreAndDie;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_NODEFER;

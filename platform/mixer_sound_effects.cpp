@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-MixerSoundEffects::MixerSoundEffects(const MixerAudio& audio, const std::string& programFolder,
-                                     std::ostream& errors)
+MixerSoundEffects::MixerSoundEffects(const MixerAudio& audio, const std::string& programFolder, std::ostream& errors)
     : audio_(audio), folder_(programFolder + "/components/sound/"), errors_(errors) {
   if (!audio_.open()) return;
   std::error_code error;

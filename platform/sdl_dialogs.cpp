@@ -18,22 +18,20 @@ std::string WithUnixLineBreaks(const std::string& text) {
 DialogAnswer SdlDialogs::Show(const std::string& title, const std::string& text, DialogButtons buttons) {
   constexpr Uint32 kBoth = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
   const SDL_MessageBoxButtonData okButton[] = {{kBoth, static_cast<int>(DialogAnswer::Ok), "OK"}};
-  // SDL lays buttons out in reverse order of the array on X11 by default; the
-  // flag below keeps Yes on the left.
+  // Laid out left to right (SDL's default on X11 is the reverse), so Yes comes first.
   const SDL_MessageBoxButtonData yesNoButtons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(DialogAnswer::Yes), "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(DialogAnswer::No), "No"}};
   const bool yesNo = buttons == DialogButtons::YesNo;
   const std::string message = WithUnixLineBreaks(text);
-  const SDL_MessageBoxData box{
-      static_cast<Uint32>((yesNo ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_ERROR) |
-                          SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT),
-      parent_,
-      title.c_str(),
-      message.c_str(),
-      yesNo ? 2 : 1,
-      yesNo ? yesNoButtons : okButton,
-      nullptr};
+  const SDL_MessageBoxData box{static_cast<Uint32>((yesNo ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_ERROR) |
+                                                   SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT),
+                               parent_,
+                               title.c_str(),
+                               message.c_str(),
+                               yesNo ? 2 : 1,
+                               yesNo ? yesNoButtons : okButton,
+                               nullptr};
   int pressed = -1;
   if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
     return yesNo ? DialogAnswer::No : DialogAnswer::Ok;

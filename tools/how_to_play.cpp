@@ -53,8 +53,8 @@ void Arrow(cairo_t* cr, double x, double y, Cell toward, double length, double w
 
 // The eight direction buttons around the empty centre, the held ones lit, and
 // an arrow in the centre for what the blob does.
-void PadDiagram(cairo_t* cr, double centreX, double centreY, std::initializer_list<Cell> held, Cell result,
-                bool eats, const char* caption, const char* detail) {
+void PadDiagram(cairo_t* cr, double centreX, double centreY, std::initializer_list<Cell> held, Cell result, bool eats,
+                const char* caption, const char* detail) {
   for (Cell cell : kAllButtons) {
     const Rgb fill = IsHeld(cell, held) ? kHeld : kIdle;
     const double x = centreX + cell.dx * kCellStep - kCellSize / 2;

@@ -40,20 +40,25 @@ struct Section {
 constexpr Section kSections[] = {
     {{kAm, kF, kC, kG},
      "E5:1 A4:0.5 B4:0.5 C5:1 E5:1  F5:1.5 E5:0.5 C5:1 A4:1  G4:0.5 A4:0.5 C5:1 E5:1 G5:1  F5:1 D5:1 B4:1 r:1",
-     false, false},
+     false,
+     false},
     {{kAm, kF, kC, kE},
      "E5:1 A4:0.5 B4:0.5 C5:1 E5:1  F5:1.5 E5:0.5 A5:1 F5:1  E5:0.5 D5:0.5 C5:1 G4:1 C5:1  B4:1.5 G#4:0.5 E4:1 r:1",
-     true, false},
+     true,
+     false},
     {{kDm, kG, kC, kAm},
      "A4:1 D5:1 F5:1.5 E5:0.5  D5:1 B4:1 G4:1 B4:1  C5:1.5 D5:0.5 E5:1 G5:1  E5:2 C5:1 A4:1",
-     true, true},
+     true,
+     true},
     {{kDm, kG, kEm, kE},
      "A4:1 D5:1 F5:1 A5:1  G5:1 F5:0.5 E5:0.5 D5:1 B4:1  E5:1 G5:1 B5:1 G5:1  G#5:1 E5:1 B4:1 G#4:1",
-     true, true},
+     true,
+     true},
     {{kAm, kF, kC, kG},
      "A5:0.5 E5:0.5 C5:0.5 E5:0.5 A5:1 G5:1  F5:0.5 C5:0.5 A4:0.5 C5:0.5 F5:1 E5:1  "
      "E5:0.5 C5:0.5 G4:0.5 C5:0.5 E5:1 G5:1  D5:1 B4:0.5 G4:0.5 B4:1 D5:1",
-     true, false},
+     true,
+     false},
 };
 
 constexpr int kBars = static_cast<int>(std::size(kSections)) * 4;

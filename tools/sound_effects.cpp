@@ -112,9 +112,9 @@ struct Effect {
   Samples (*make)();
 };
 constexpr Effect kEffects[] = {
-    {"die.wav", Die},         {"lose.wav", Lose},     {"squish0.wav", Squish0}, {"squish1.wav", Squish1},
-    {"squish2.wav", Squish2}, {"pop1.wav", Pop1},     {"pop2.wav", Pop2},       {"speed.wav", Speed},
-    {"shield.wav", Shield},   {"power.wav", Power},   {"health.wav", Health},   {"win.wav", Win},
+    {"die.wav", Die},         {"lose.wav", Lose},   {"squish0.wav", Squish0}, {"squish1.wav", Squish1},
+    {"squish2.wav", Squish2}, {"pop1.wav", Pop1},   {"pop2.wav", Pop2},       {"speed.wav", Speed},
+    {"shield.wav", Shield},   {"power.wav", Power}, {"health.wav", Health},   {"win.wav", Win},
 };
 
 }  // namespace

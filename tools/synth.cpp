@@ -30,8 +30,7 @@ double Noise::Next() {
   return state_ / 2147483647.5 - 1.0;
 }
 
-LowPass::LowPass(int rate, double cutoff)
-    : coefficient_(1 - std::exp(-2 * std::numbers::pi * cutoff / rate)) {}
+LowPass::LowPass(int rate, double cutoff) : coefficient_(1 - std::exp(-2 * std::numbers::pi * cutoff / rate)) {}
 
 double LowPass::Next(double in) {
   state_ += coefficient_ * (in - state_);

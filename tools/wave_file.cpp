@@ -23,13 +23,13 @@ void WriteWave(const std::string& path, const Samples& samples, int rate) {
   out.write("RIFF", 4);
   PutLittleEndian(out, 36 + dataBytes, 4);
   out.write("WAVEfmt ", 8);
-  PutLittleEndian(out, 16, 4);                            // fmt chunk size
-  PutLittleEndian(out, 1, 2);                             // PCM
-  PutLittleEndian(out, 1, 2);                             // mono
-  PutLittleEndian(out, static_cast<uint32_t>(rate), 4);   // sample rate
+  PutLittleEndian(out, 16, 4);                               // fmt chunk size
+  PutLittleEndian(out, 1, 2);                                // PCM
+  PutLittleEndian(out, 1, 2);                                // mono
+  PutLittleEndian(out, static_cast<uint32_t>(rate), 4);      // sample rate
   PutLittleEndian(out, static_cast<uint32_t>(rate * 2), 4);  // bytes per second
-  PutLittleEndian(out, 2, 2);                             // block align
-  PutLittleEndian(out, 16, 2);                            // bits per sample
+  PutLittleEndian(out, 2, 2);                                // block align
+  PutLittleEndian(out, 16, 2);                               // bits per sample
   out.write("data", 4);
   PutLittleEndian(out, dataBytes, 4);
   for (float s : samples) {

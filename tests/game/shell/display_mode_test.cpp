@@ -41,17 +41,25 @@ TEST_P(SetDisplayModeAtStartUp, ShowsTheOutcomesBoxAndGoesOnToTheTitle) {
   EXPECT_EQ(game.CurrentScreen(), Screen::Title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, SetDisplayModeAtStartUp,
-    testing::Values(
-        ModeCase{"Applied", ModeChange::Applied, DialogAnswer::Ok, {}, 0},
-        ModeCase{"RestartYes", ModeChange::NeedsRestart, DialogAnswer::Yes,
-                 {{"Screen Resolution", kRestartText, DialogButtons::YesNo}}, 1},
-        ModeCase{"RestartNo", ModeChange::NeedsRestart, DialogAnswer::No,
-                 {{"Screen Resolution", kRestartText, DialogButtons::YesNo}}, 0},
-        ModeCase{"Refused", ModeChange::Refused, DialogAnswer::Ok,
-                 {{"Error", "Program could not change resolution.", DialogButtons::Ok}}, 0}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, SetDisplayModeAtStartUp,
+                         testing::Values(ModeCase{"Applied", ModeChange::Applied, DialogAnswer::Ok, {}, 0},
+                                         ModeCase{"RestartYes",
+                                                  ModeChange::NeedsRestart,
+                                                  DialogAnswer::Yes,
+                                                  {{"Screen Resolution", kRestartText, DialogButtons::YesNo}},
+                                                  1},
+                                         ModeCase{"RestartNo",
+                                                  ModeChange::NeedsRestart,
+                                                  DialogAnswer::No,
+                                                  {{"Screen Resolution", kRestartText, DialogButtons::YesNo}},
+                                                  0},
+                                         ModeCase{
+                                             "Refused",
+                                             ModeChange::Refused,
+                                             DialogAnswer::Ok,
+                                             {{"Error", "Program could not change resolution.", DialogButtons::Ok}},
+                                             0}),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 TEST(SetDisplayModeAtShutDown, GoesBackToTheSizeSavedAtStartUpEvenAfterARefusal) {
   GameHarness game;
