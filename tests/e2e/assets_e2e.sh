@@ -7,6 +7,7 @@ e2e_start_xvfb 800x600x24
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_WORK/audio.raw"
 pictures="$GELMORA_SOURCE/game/assets"
 
+launched=$(date +%s.%N)
 "$GELMORA_BIN/Gelmora" 2>"$E2E_WORK/stderr" &
 game=$!
 e2e_on_exit "kill $game 2>/dev/null"
@@ -42,16 +43,20 @@ press() {
 
 expect_screen title title.png 0
 
-# The disk driver writes in real time from the moment the audio opens, so the
-# offset of the first sound in its file is how long the music took to start.
+# The disk driver writes in real time from the moment the audio opens: the
+# file's length dates that moment, and the first sound in it is the music.
 sleep 1
-python3 - "$SDL_DISKAUDIOFILE" <<'PY' || e2e_fail "no music within a second of start-up"
-import struct, sys
+python3 - "$SDL_DISKAUDIOFILE" "$launched" <<'PY' || e2e_fail "no music within a second of start-up"
+import struct, sys, time
 data = open(sys.argv[1], "rb").read()
+opened = time.time() - float(sys.argv[2]) - len(data) / 4 / 44100
 frames = len(data) // 4
 first = next((i for i in range(frames) if abs(struct.unpack_from("<h", data, 4 * i)[0]) > 100), None)
-print(f"audio: {frames / 44100:.2f} s written, music from {first / 44100 if first is not None else -1:.2f} s")
-sys.exit(0 if first is not None and first < 44100 else 1)
+if first is None:
+    sys.exit("no sound at all")
+heard = opened + first / 44100
+print(f"audio opened {opened:.2f} s after launch, music heard at {heard:.2f} s")
+sys.exit(0 if heard < 1.0 else 1)
 PY
 
 press shift
