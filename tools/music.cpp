@@ -108,24 +108,29 @@ void Pad(Mix& mix, double beat, const Chord& chord) {
   const double seconds = kBeatsPerBar * kSecondsPerBeat + 0.3;
   for (int note : chord.notes) {
     Oscillator a(kRate), b(kRate);
-    LowPass soften(kRate, 1100);
+    LowPass soften(kRate, 1100), softenMore(kRate, 1100);
     const double f = MidiFrequency(note);
     mix.Add(beat, seconds, [&](double t) {
       const double swell = std::min(1.0, t / 0.25) * std::min(1.0, (seconds - t) / 0.4);
-      return 0.05 * swell * soften.Next(a.Next(f * 1.003, Wave::Saw) + b.Next(f * 0.997, Wave::Saw));
+      const double saws = a.Next(f * 1.003, Wave::Saw) + b.Next(f * 0.997, Wave::Saw);
+      return 0.06 * swell * softenMore.Next(soften.Next(saws));
     });
   }
 }
 
+// A soft, flute-like lead: mostly triangle with a little square for edge,
+// filtered twice so that the high notes do not buzz.
 void Lead(Mix& mix, double beat, int note, double beats) {
   const double seconds = beats * kSecondsPerBeat * 0.95;
-  Oscillator tone(kRate), vibrato(kRate);
-  LowPass soften(kRate, 2600);
+  Oscillator body(kRate), edge(kRate), vibrato(kRate);
+  LowPass soften(kRate, 2200), softenMore(kRate, 2200);
   const double f = MidiFrequency(note);
   mix.Add(beat, seconds + 0.08, [&](double t) {
     const double depth = t > 0.15 ? 0.006 : 0;
     const double level = std::min(1.0, t / 0.01) * (t < seconds ? 1.0 : 1 - (t - seconds) / 0.08);
-    return 0.16 * level * soften.Next(tone.Next(f * (1 + depth * vibrato.Next(5.5, Wave::Sine)), Wave::Square));
+    const double pitch = f * (1 + depth * vibrato.Next(5.5, Wave::Sine));
+    const double tone = 0.75 * body.Next(pitch, Wave::Triangle) + 0.25 * edge.Next(pitch, Wave::Square);
+    return 0.2 * level * softenMore.Next(soften.Next(tone));
   });
 }
 
