@@ -8,6 +8,10 @@ generator=$1
 source_tree=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/gelmora-assets-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# In a sanitizer build, LeakSanitizer would blame fontconfig, which cairo's
+# text loads, for what it keeps until the process ends.
+printf 'leak:libfontconfig.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
