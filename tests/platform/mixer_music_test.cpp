@@ -41,10 +41,14 @@ TEST_F(MixerMusicTest, PlaysTheFileAsManyTimesAsAskedThenStops) {
   EXPECT_EQ(errors.str(), "");
 }
 
-TEST_F(MixerMusicTest, TheGamesOwnMusicFileDecodesAndPlays) {
+// The source tree; the tests run in its tests/ folder when nothing says otherwise.
+std::string SourceFolder() {
   const char* source = std::getenv("GELMORA_SOURCE");
-  ASSERT_NE(source, nullptr) << "GELMORA_SOURCE must name the source tree";
-  PlayAndListen(std::string(source) + "/components/sound/music.mp3", 999, milliseconds(500));
+  return source != nullptr ? source : "..";
+}
+
+TEST_F(MixerMusicTest, TheGamesOwnMusicFileDecodesAndPlays) {
+  PlayAndListen(SourceFolder() + "/components/sound/music.mp3", 999, milliseconds(500));
   const std::vector<LevelRun> runs = ReadRuns(folder.output());
   EXPECT_FALSE(Sounds(runs).empty()) << errors.str();
   EXPECT_EQ(errors.str(), "");
