@@ -41,7 +41,9 @@ void CairoCanvas::Clear() {
   cairo_surface_mark_dirty(surface_);
 }
 
-void CairoCanvas::SetPenColor(Color color) { cairo_set_source_rgb(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0); }
+void CairoCanvas::SetPenColor(Color color) {
+  cairo_set_source_rgb(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+}
 
 void CairoCanvas::SetPenWidth(int16_t width) { penWidth_ = std::max<int16_t>(width, 1); }
 

@@ -10,8 +10,8 @@ constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
 // The files of Image1 to Image6, in that order.
-constexpr std::array<const char*, 6> kScreenFiles = {"title",   "playfield",     "gameover",
-                                                     "youwin",  "levelcomplete", "howtoplay"};
+constexpr std::array<const char*, 6> kScreenFiles = {"title",  "playfield",     "gameover",
+                                                     "youwin", "levelcomplete", "howtoplay"};
 
 // Owns a cairo surface for the length of one load or save.
 struct SurfaceHolder {
@@ -72,8 +72,8 @@ std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& programF
     set->pictures[i] = LoadPicture(path);
     const Picture& picture = set->pictures[i];
     if (picture.width != kScreenWidth || picture.height != kScreenHeight) {
-      throw PictureError(path, std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                                   " pixels, not 800 x 600");
+      throw PictureError(
+          path, std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels, not 800 x 600");
     }
   }
   const auto& p = set->pictures;

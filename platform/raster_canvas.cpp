@@ -65,7 +65,7 @@ Span CapsuleRow(const Segment& s, float radius, float y) {
   if (s.length > 0) {
     row.Join(DiscRow(s.bx, s.by, radius, y));
     Span band{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    Restrict(band, s.ux, s.uy * (y - s.ay) - s.ux * s.ax, 0, s.length);   // along the segment
+    Restrict(band, s.ux, s.uy * (y - s.ay) - s.ux * s.ax, 0, s.length);       // along the segment
     Restrict(band, -s.uy, s.ux * (y - s.ay) + s.uy * s.ax, -radius, radius);  // across it
     row.Join(band);
   }

@@ -58,9 +58,8 @@ void SdlWindow::PresentCanvas() {
 }
 
 void SdlWindow::HandleEvent(const SDL_Event& event) {
-  if (event.type == SDL_QUIT ||
-      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-       event.window.windowID == SDL_GetWindowID(window_))) {
+  if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                 event.window.windowID == SDL_GetWindowID(window_))) {
     closed_ = true;
   }
 }

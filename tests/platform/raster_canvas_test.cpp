@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <iostream>
+#include <limits>
 #include <numbers>
 
 #include "platform/cairo_canvas.h"
@@ -94,7 +94,7 @@ TEST_F(RasterCanvasTest, ALineHasRoundEnds) {
   EXPECT_EQ(At(91, 100), kWhite);
   EXPECT_EQ(At(209, 100), kWhite);
   EXPECT_EQ(At(150, 91), kWhite);
-  EXPECT_EQ(At(92, 93), 0u);   // 10.6 from (100, 100): a square end would cover it
+  EXPECT_EQ(At(92, 93), 0u);  // 10.6 from (100, 100): a square end would cover it
   EXPECT_EQ(At(208, 107), 0u);
   const Box box = PaintedBox();
   EXPECT_EQ(box.left, 90);

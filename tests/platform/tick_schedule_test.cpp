@@ -27,8 +27,8 @@ TEST(TickSchedule, DeadlinesPassedDuringATickAreDroppedNotQueued) {
     int dropped;
     int nextMs;
   } cases[] = {
-      {49, 0, 50},    // done just in time
-      {50, 1, 75},    // the next deadline fell due as it ended
+      {49, 0, 50},  // done just in time
+      {50, 1, 75},  // the next deadline fell due as it ended
       {60, 1, 75},
       {101, 3, 125},  // a long stall: 50, 75 and 100 are gone
   };
