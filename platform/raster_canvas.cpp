@@ -72,8 +72,19 @@ Span CapsuleRow(const Segment& s, float radius, float y) {
   return row;
 }
 
-// Clamps before converting, so far-off coordinates cannot overflow an int.
-int ClampedIndex(float value, int lo, int hi) { return static_cast<int>(std::clamp(value, float(lo), float(hi))); }
+// The first and the last pixel index at or inside a coordinate, kept within
+// [lo, hi]. Clamped before converting, so far-off coordinates cannot overflow an
+// int; done by hand because ceil and floor are library calls on plain x86-64.
+int CeilIndex(float value, int lo, int hi) {
+  const float clamped = std::clamp(value, float(lo), float(hi));
+  const int truncated = static_cast<int>(clamped);
+  return truncated + (static_cast<float>(truncated) < clamped ? 1 : 0);
+}
+int FloorIndex(float value, int lo, int hi) {
+  const float clamped = std::clamp(value, float(lo), float(hi));
+  const int truncated = static_cast<int>(clamped);
+  return truncated - (static_cast<float>(truncated) > clamped ? 1 : 0);
+}
 
 // Mixes a colour into a pixel by its coverage (0 to 1), red and blue together.
 uint32_t Mix(uint32_t pixel, uint32_t color, float coverage) {
@@ -92,6 +103,10 @@ void BlendRim(uint32_t* row, const Segment& segment, float outer, int y, int fro
     row[x] = Mix(row[x], color, std::clamp(outer - distance, 0.0f, 1.0f));
   }
 }
+
+// The game's coordinates are 16-bit numbers. Anything beyond a million pixels
+// (or not a number at all) is dropped, so the arithmetic below never overflows.
+bool Near(float coordinate) { return std::fabs(coordinate) <= 1e6f; }
 
 uint32_t Pack(Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
 
@@ -132,25 +147,25 @@ void RasterCanvas::Line(float x1, float y1, float x2, float y2) { FillCapsule(x1
 // the row's inner stretch, fully covered, in one fill, and only the rim pixels
 // one by one.
 void RasterCanvas::FillCapsule(float ax, float ay, float bx, float by) {
-  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return;
+  if (!Near(ax) || !Near(ay) || !Near(bx) || !Near(by)) return;
   const Segment segment(ax, ay, bx, by);
   const float outer = penRadius_ + 0.5f;
   const float inner = penRadius_ - 0.5f;
-  const int top = ClampedIndex(std::ceil(std::min(ay, by) - outer), 0, height_);
-  const int bottom = ClampedIndex(std::floor(std::max(ay, by) + outer), -1, height_ - 1);
+  const int top = CeilIndex(std::min(ay, by) - outer, 0, height_);
+  const int bottom = FloorIndex(std::max(ay, by) + outer, -1, height_ - 1);
   for (int y = top; y <= bottom; ++y) {
     const Span rim = CapsuleRow(segment, outer, static_cast<float>(y));
     if (rim.Empty()) continue;
-    const int from = ClampedIndex(std::ceil(rim.left), 0, width_);
-    const int to = ClampedIndex(std::floor(rim.right), -1, width_ - 1);
+    const int from = CeilIndex(rim.left, 0, width_);
+    const int to = FloorIndex(rim.right, -1, width_ - 1);
     // The core, where every pixel is covered whole; where there is none it
     // starts past the rim's end, so the left rim runs through the whole row.
     int coreFrom = to + 1;
     int coreTo = to;
     const Span core = inner > 0 ? CapsuleRow(segment, inner, static_cast<float>(y)) : Span{};
     if (!core.Empty()) {
-      coreFrom = ClampedIndex(std::ceil(core.left), from, to + 1);
-      coreTo = ClampedIndex(std::floor(core.right), coreFrom - 1, to);
+      coreFrom = CeilIndex(core.left, from, to + 1);
+      coreTo = FloorIndex(core.right, coreFrom - 1, to);
     }
     uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
     BlendRim(row, segment, outer, y, from, coreFrom - 1, penColor_);

@@ -122,6 +122,8 @@ TEST_F(RasterCanvasTest, DrawingOffTheCanvasIsClipped) {
     canvas.Line(900, -100, 2000, 700);
     canvas.Line(-inf, 0, 0, inf);
     canvas.Line(1e30f, 1e30f, -1e30f, -1e30f);
+    canvas.Line(3e38f, 300, -3e38f, 300);
+    canvas.Line(400, 300, 400, nan);
   }
   canvas.Line(-3000, -2250, 3800, 2850);  // far ends, through the middle
   EXPECT_EQ(At(400, 300), kWhite);
