@@ -1,0 +1,5 @@
+#pragma once
+// Heap allocations made by the benchmark program so far: malloc, calloc,
+// realloc and the aligned allocators are replaced for the whole program, so
+// every operator new, every container and every library call is counted.
+long HeapAllocations();

@@ -1,0 +1,217 @@
+// One tick of the game at its busiest: level 8 with every organism slot full,
+// four organisms being digested, an eat under way and every power running.
+// Goals: the game alone under 20 us; with the clear and the drawing on the
+// raster canvas at most 10 times a bare memcpy of the background; with the
+// present into a real window at most 4 ms (16% of the 25 ms tick) as a median;
+// and no heap allocation in any playing tick (allocs_per_tick 0).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/allocation_counter.h"
+#include "platform/picture_files.h"
+#include "platform/raster_canvas.h"
+#include "platform/sdl_session.h"
+#include "platform/sdl_window.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+// The game in play at its busiest, restored before every tick so that every
+// tick measured is the same worst case.
+class BusiestTick {
+ public:
+  // `drawn`: on the raster canvas with the real screen pictures (throws when
+  // they cannot be loaded); otherwise on the harness's canvas, which keeps nothing.
+  explicit BusiestTick(bool drawn) {
+    HarnessOptions options;
+    if (drawn) {
+      pictures_ = LoadScreenPictures(SdlSession::ProgramFolder());
+      options.canvas = &canvas_;
+      options.pictures = &pictures_->screens;
+    }
+    game_ = std::make_unique<GameHarness>(options);
+    game_->canvas.recording = false;
+    game_->sounds.recording = false;
+    MakeBusiest();
+    busiest_ = game_->world;
+  }
+
+  void Restore() { game_->world = busiest_; }
+  void Tick() { game_->Tick(); }
+  GameHarness& game() { return *game_; }
+  RasterCanvas& canvas() { return canvas_; }
+
+ private:
+  void MakeBusiest() {
+    GameHarness& game = *game_;
+    game.Start();
+    game.keyboard.Hold(Key::Enter);
+    game.Tick();
+    game.keyboard.ReleaseAll();
+
+    WorldState& world = game.world;
+    world.level = 8;
+    game.form.SetUpLevel();
+    game.form.SpawnLevel();
+    // Four organisms being digested, one of them black.
+    constexpr std::array<int16_t, kSwallowedSlots> kinds = {kGreen, kRed, kYellow, kBlack};
+    for (int s = 0; s < kSwallowedSlots; ++s) {
+      world.swallowedKind[s] = kinds[s];
+      world.swallowedX[s] = static_cast<int16_t>(world.blobX - 40 + 20 * s);
+      world.swallowedY[s] = static_cast<int16_t>(world.blobY + 30);
+      world.swallowedSize[s] = 36;
+    }
+    // Four black organisms touching the blob, so its contact rules run too.
+    for (int j = 0; j < 4; ++j) {
+      world.blackX[j] = static_cast<int16_t>(world.blobX + (j % 2 == 0 ? 60 : -60));
+      world.blackY[j] = static_cast<int16_t>(world.blobY + (j < 2 ? 20 : -20));
+    }
+    world.hitCooldown = 0;
+    world.speedTicks = world.shieldTicks = world.powerTicks = 8000;
+    // An eat to the right, committed and opening its mouth.
+    world.eatDirection = 0;
+    world.moveX = 8;
+    world.moveY = 0;
+    world.eatTimer = 10;
+  }
+
+  std::unique_ptr<ScreenPictureSet> pictures_;
+  RasterCanvas canvas_;
+  std::unique_ptr<GameHarness> game_;
+  WorldState busiest_{};
+};
+
+// Runs `tick` once per iteration; reports the median tick and the heap
+// allocations per tick beside Google Benchmark's mean.
+template <typename Tick>
+void RunTicks(benchmark::State& state, Tick tick) {
+  std::vector<double> micros;
+  micros.reserve(static_cast<std::size_t>(state.max_iterations));
+  const long before = HeapAllocations();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    tick();
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  const long allocations = HeapAllocations() - before;
+  std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["allocs_per_tick"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// Builds the drawn busiest tick, or says why there is none.
+std::optional<BusiestTick> DrawnTick(benchmark::State& state) {
+  try {
+    return std::optional<BusiestTick>(std::in_place, true);
+  } catch (const std::exception& error) {
+    state.SkipWithError((std::string("no screen pictures beside the program: ") + error.what()).c_str());
+    return std::nullopt;
+  }
+}
+
+// (1) The game's own work: controls, the eat, motion, the outline and the
+// drawing calls, on a canvas that draws nothing.
+void BM_GameTick(benchmark::State& state) {
+  BusiestTick busiest(false);
+  RunTicks(state, [&] {
+    busiest.Restore();
+    busiest.Tick();
+  });
+}
+BENCHMARK(BM_GameTick)->Unit(benchmark::kMicrosecond);
+
+// The floor of (2): one bare copy of the 800 x 600 background.
+void BM_BackgroundMemcpy(benchmark::State& state) {
+  const std::vector<uint32_t> background(800 * 600, 0x336699);
+  std::vector<uint32_t> frame(background.size());
+  for (auto _ : state) {
+    std::memcpy(frame.data(), background.data(), background.size() * sizeof(uint32_t));
+    benchmark::DoNotOptimize(frame.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BackgroundMemcpy)->Unit(benchmark::kMicrosecond);
+
+// (2) The whole tick on the raster canvas: clear to the play field, then draw.
+void BM_DrawnTick(benchmark::State& state) {
+  std::optional<BusiestTick> busiest = DrawnTick(state);
+  if (!busiest) return;
+  RunTicks(state, [&] {
+    busiest->Restore();
+    busiest->Tick();
+    benchmark::DoNotOptimize(busiest->canvas().pixels());
+  });
+}
+BENCHMARK(BM_DrawnTick)->Unit(benchmark::kMicrosecond);
+
+// (3) The whole tick and its present into a real window (an X display is needed).
+void BM_PresentedTick(benchmark::State& state) {
+  std::optional<SdlSession> session;
+  try {
+    session.emplace();
+  } catch (const std::exception& error) {
+    state.SkipWithError((std::string("no display to present to: ") + error.what()).c_str());
+    return;
+  }
+  std::optional<BusiestTick> busiest = DrawnTick(state);
+  if (!busiest) return;
+  SdlWindow window(busiest->canvas(), SdlSession::ProgramFolder());
+  window.MoveAndSize(0, 0, 800, 600);
+  RunTicks(state, [&] {
+    busiest->Restore();
+    busiest->Tick();
+    window.PresentCanvas();
+  });
+}
+BENCHMARK(BM_PresentedTick)->Unit(benchmark::kMicrosecond);
+
+// (4) Playing ticks of every kind, drawn: crawls in all directions, eats with
+// their swallows, contact with black organisms. The level starts again from
+// the busiest state whenever play stops.
+void BM_PlayingTicks(benchmark::State& state) {
+  std::optional<BusiestTick> busiest = DrawnTick(state);
+  if (!busiest) return;
+  struct Hold {
+    int ticks;
+    int keyCount;
+    std::array<Key, 3> keys;
+  };
+  static constexpr std::array<Hold, 10> kPlay = {{
+      {20, 1, {Key::Numpad6}},
+      {6, 2, {Key::Numpad9, Key::Numpad3}},
+      {30, 0, {}},
+      {20, 1, {Key::Numpad2}},
+      {6, 2, {Key::Numpad3, Key::Numpad1}},
+      {30, 0, {}},
+      {15, 1, {Key::Numpad7}},
+      {15, 3, {Key::Numpad4, Key::Numpad8, Key::Numpad6}},
+      {6, 2, {Key::Numpad7, Key::Numpad9}},
+      {30, 1, {Key::Numpad1}},
+  }};
+  GameHarness& game = busiest->game();
+  std::size_t step = 0;
+  int ticksLeft = kPlay[0].ticks;
+  RunTicks(state, [&] {
+    if (ticksLeft-- == 0) {
+      step = (step + 1) % kPlay.size();
+      ticksLeft = kPlay[step].ticks - 1;
+    }
+    game.keyboard.ReleaseAll();
+    for (int k = 0; k < kPlay[step].keyCount; ++k) game.keyboard.Hold(kPlay[step].keys[k]);
+    if (game.world.playing != kTrue) busiest->Restore();
+    busiest->Tick();
+  });
+}
+BENCHMARK(BM_PlayingTicks)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
