@@ -10,7 +10,7 @@ title="$GELMORA_BIN/components/pictures/title.png"
 
 # No display to open: one line on stderr, a non-zero status.
 status=0
-DISPLAY=:9999 "$game" >"$E2E_WORK/nodisplay.out" 2>"$E2E_WORK/nodisplay.err" || status=$?
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9999 "$game" >"$E2E_WORK/nodisplay.out" 2>"$E2E_WORK/nodisplay.err" || status=$?
 [ "$status" -ne 0 ] || e2e_fail "Gelmora without a display exited with status 0"
 [ "$(wc -l <"$E2E_WORK/nodisplay.err")" -eq 1 ] || e2e_fail "expected one line on stderr, got: $(cat "$E2E_WORK/nodisplay.err")"
 grep -q "cannot open the display" "$E2E_WORK/nodisplay.err" || e2e_fail "unclear message: $(cat "$E2E_WORK/nodisplay.err")"
@@ -25,6 +25,8 @@ SDL_AUDIODRIVER=dummy timeout 10 "$E2E_WORK/bare/Gelmora" 2>"$E2E_WORK/bare.err"
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || e2e_fail "Gelmora without its pictures ended with status $status"
 [ "$(wc -l <"$E2E_WORK/bare.err")" -eq 1 ] && grep -q "title.png" "$E2E_WORK/bare.err" ||
   e2e_fail "expected one line naming the missing picture, got: $(cat "$E2E_WORK/bare.err")"
+
+# The game itself.
 SDL_AUDIODRIVER=dummy "$game" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err" &
 game_pid=$!
 e2e_on_exit "kill $game_pid 2>/dev/null"
@@ -35,12 +37,11 @@ read -r x y width height <<<"$(e2e_window_geometry "$window")"
 [ "$x $y $width $height" = "0 0 800 600" ] || e2e_fail "window at $x,$y size ${width}x$height, expected 0,0 800x600"
 
 e2e_screenshot "$E2E_WORK/screen.png"
-for point in "5 5" "400 300" "120 450" "700 80" "799 599" "250 150" "600 500"; do
-  read -r px py <<<"$point"
-  shown=$(e2e_pixel "$E2E_WORK/screen.png" "$px" "$py")
-  expected=$(e2e_pixel "$title" "$px" "$py")
-  e2e_same_colour "$shown" "$expected" || e2e_fail "pixel ($px, $py) shows $shown, the title picture has $expected"
-done
+differing=$(e2e_differing_pixels "$E2E_WORK/screen.png" "$title")
+[ "$differing" = "0" ] || e2e_fail "$differing pixels of the screen differ from the title picture"
+shown=$(e2e_pixel "$E2E_WORK/screen.png" 400 300)
+expected=$(e2e_pixel "$title" 400 300)
+e2e_same_colour "$shown" "$expected" || e2e_fail "the screen's centre shows $shown, the title picture has $expected"
 
 e2e_press Escape
 e2e_wait_exit "$game_pid" 1

@@ -89,6 +89,12 @@ e2e_pixel() {
   convert "$1" -depth 8 -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]\n' info:
 }
 
+# e2e_differing_pixels A B [FUZZ]: prints how many pixels of two same-sized
+# pictures differ by more than FUZZ (default 1%).
+e2e_differing_pixels() {
+  compare -metric AE -fuzz "${3:-1%}" "$1" "$2" null: 2>&1 || true
+}
+
 # e2e_same_colour "R G B" "R G B" [TOLERANCE]: true when no channel differs by more than TOLERANCE (default 2).
 e2e_same_colour() {
   local tolerance=${3:-2} a b i
