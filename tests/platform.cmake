@@ -4,7 +4,14 @@ file(GLOB PLATFORM_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pl
 if(PLATFORM_TEST_SOURCES AND TARGET gelmora_platform)
   add_executable(platform_tests ${PLATFORM_TEST_SOURCES})
   target_link_libraries(platform_tests PRIVATE gelmora_platform GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(platform_tests WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT
-                       "GELMORA_BIN=${GELMORA_PROGRAM_DIR};GELMORA_SOURCE=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=dummy")
+  gtest_discover_tests(platform_tests WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests hands a list-valued property on as separate values, so
+  # the environment is set on the discovered tests once they are known.
+  set(PLATFORM_TEST_ENVIRONMENT ${CMAKE_CURRENT_BINARY_DIR}/platform_tests_environment.cmake)
+  file(WRITE ${PLATFORM_TEST_ENVIRONMENT}
+       "if(platform_tests_TESTS)\n"
+       "  set_tests_properties(\${platform_tests_TESTS} PROPERTIES ENVIRONMENT\n"
+       "    \"GELMORA_BIN=${GELMORA_PROGRAM_DIR};GELMORA_SOURCE=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=dummy\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PLATFORM_TEST_ENVIRONMENT})
 endif()

@@ -1,0 +1,79 @@
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/main_loop.h"
+#include "platform/sdl_pad_poll.h"
+#include "platform/sdl_session.h"
+#include "tests/platform/worst_case_frame.h"
+
+namespace {
+
+// The game's window on SDL's dummy video driver, which keeps a window surface
+// in memory like a real one.
+class GameWindow : public ::testing::Test {
+ protected:
+  SdlSession session;
+  RasterCanvas canvas;
+  SdlWindow window{canvas, "/nonexistent-gelmora-folder"};  // no icon there: none is set
+};
+
+TEST_F(GameWindow, IsBorderlessCaptionedWithoutPointerAndPlacedAsTold) {
+  EXPECT_STREQ(SDL_GetWindowTitle(window.handle()), "v. 1.75");
+  EXPECT_NE(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_BORDERLESS, 0u);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  window.MoveAndSize(0, 0, 800, 600);
+  int x = -1, y = -1, width = 0, height = 0;
+  SDL_GetWindowPosition(window.handle(), &x, &y);
+  SDL_GetWindowSize(window.handle(), &width, &height);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(height, 600);
+}
+
+TEST_F(GameWindow, PresentingCopiesTheWholeCanvasIntoTheWindow) {
+  const Picture texture = TexturedPicture();
+  canvas.SetPicture(&texture);
+  canvas.Clear();
+  DrawWorstCaseFrame(canvas);
+  window.PresentCanvas();
+
+  SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
+  ASSERT_NE(surface, nullptr) << SDL_GetError();
+  ASSERT_EQ(surface->w, 800);
+  ASSERT_EQ(surface->h, 600);
+  std::vector<uint32_t> shown(800 * 600);
+  ASSERT_EQ(SDL_ConvertPixels(800, 600, surface->format->format, surface->pixels, surface->pitch,
+                              SDL_PIXELFORMAT_RGB888, shown.data(), 800 * 4),
+            0);
+  for (uint32_t& pixel : shown) pixel &= 0xFFFFFF;
+  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), canvas.pixels()));
+}
+
+TEST_F(GameWindow, TheLoopTicksUntilTheGameClosesTheWindow) {
+  SdlPadPoll pad;
+  int ticks = 0;
+  RunMainLoop(window, pad, [&] {
+    if (++ticks == 3) window.Close();  // Escape, read in the third tick
+  });
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(GameWindow, AQuitRequestEndsTheLoopBeforeAnotherTick) {
+  SdlPadPoll pad;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  int ticks = 0;
+  RunMainLoop(window, pad, [&] {
+    if (++ticks == 2) SDL_PushEvent(&quit);  // the window's close button, say
+  });
+  EXPECT_EQ(ticks, 2);
+  EXPECT_TRUE(window.IsClosed());
+}
+
+}  // namespace
