@@ -105,8 +105,10 @@ void RunTicks(benchmark::State& state, Tick tick) {
   const long allocations = HeapAllocations() - before;
   std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  if (before >= 0) {  // counted: not an AddressSanitizer build
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  }
 }
 
 // Builds the drawn busiest tick, or says why there is none.

@@ -3,6 +3,7 @@
 # every compiler and build. Runs the built-in player and random mashing on three
 # builds (g++ optimised, clang unoptimised, clang with the sanitizers) and
 # compares the --state-hash streams, a hash of the whole world after each tick.
+# Game seeds lie a million apart (gelmora-sim counts them up at every re-seed).
 #
 #   scripts/determinism.sh [--ticks T (20000)] [--seeds "1 2 3"]
 set -euo pipefail
@@ -31,7 +32,7 @@ for seed in $seeds; do
     name=${run%%:*}
     for build in "${builds[@]}"; do
       # shellcheck disable=SC2086 # the run's options are words
-      nice "$proof_source/$build/bin/gelmora-sim" --seed "$seed" --ticks "$ticks" ${run#*:} --state-hash \
+      nice "$proof_source/$build/bin/gelmora-sim" --seed $((seed * 1000000)) --ticks "$ticks" ${run#*:} --state-hash \
         >"$out/$name.$build" 2>/dev/null || true
     done
     lines=$(wc -l <"$out/$name.build-proof-gcc")

@@ -37,15 +37,18 @@ fi
 rm -rf "$logs" && mkdir -p "$logs"
 export bin logs mash_ticks bot_ticks
 
+# gelmora-sim re-seeds the game with SEED, SEED+1, ... at every level set-up and
+# spawn, so runs whose seeds lie close replay each other's levels: every run's
+# game seeds start a million apart.
 # One run: KIND SEED. Writes logs/KIND-SEED.ticks (ticks run) and, when the run
 # fails, logs/KIND-SEED.failed (its command) beside its error output.
 soak_run() {
-  local kind=$1 seed=$2 out=$logs/$1-$2 replay
+  local kind=$1 seed=$2 out=$logs/$1-$2 replay game_seed=$(($2 * 1000000))
   if [ "$kind" = mash ]; then
     "$bin/mash-script" "$seed" "$mash_ticks" >"$out.script"
-    replay="$bin/gelmora-sim --seed $seed --script $out.script --ticks $mash_ticks --check"
+    replay="$bin/gelmora-sim --seed $game_seed --script $out.script --ticks $mash_ticks --check"
   else
-    replay="$bin/gelmora-sim --bot --seed $seed --ticks $bot_ticks --check"
+    replay="$bin/gelmora-sim --bot --seed $game_seed --ticks $bot_ticks --check"
   fi
   $replay --state-hash 2>"$out.err" | tail -n 1 | cut -d' ' -f1 >"$out.ticks"
   if [ "${PIPESTATUS[0]}" -eq 0 ]; then
