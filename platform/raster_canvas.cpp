@@ -72,16 +72,18 @@ Span CapsuleRow(const Segment& s, float radius, float y) {
   return row;
 }
 
-// The first and the last pixel index at or inside a coordinate, kept within
-// [lo, hi]. Clamped before converting, so far-off coordinates cannot overflow an
-// int; done by hand because ceil and floor are library calls on plain x86-64.
-int CeilIndex(float value, int lo, int hi) {
-  const float clamped = std::clamp(value, float(lo), float(hi));
+// The first pixel index at or after a coordinate (CeilIndex) and the last at or
+// before it (FloorIndex), for a row or column of `size` pixels; anything beyond
+// it comes out as -1 or `size`. Clamped before converting, so far-off
+// coordinates cannot overflow an int; done by hand because ceil and floor are
+// library calls on plain x86-64.
+int CeilIndex(float value, int size) {
+  const float clamped = std::clamp(value, -1.0f, static_cast<float>(size));
   const int truncated = static_cast<int>(clamped);
   return truncated + (static_cast<float>(truncated) < clamped ? 1 : 0);
 }
-int FloorIndex(float value, int lo, int hi) {
-  const float clamped = std::clamp(value, float(lo), float(hi));
+int FloorIndex(float value, int size) {
+  const float clamped = std::clamp(value, -1.0f, static_cast<float>(size));
   const int truncated = static_cast<int>(clamped);
   return truncated - (static_cast<float>(truncated) > clamped ? 1 : 0);
 }
@@ -95,13 +97,17 @@ uint32_t Mix(uint32_t pixel, uint32_t color, float coverage) {
   return (redBlue & 0xFF00FF) | (green & 0x00FF00);
 }
 
-// Paints the rim pixels from..to of row y by their share within `outer` of the segment.
-void BlendRim(uint32_t* row, const Segment& segment, float outer, int y, int from, int to, uint32_t color) {
-  // No branches: a pixel the shape misses mixes in nothing and comes out unchanged.
-  for (int x = from; x <= to; ++x) {
-    const float distance = segment.DistanceTo(static_cast<float>(x), static_cast<float>(y));
-    row[x] = Mix(row[x], color, std::clamp(outer - distance, 0.0f, 1.0f));
-  }
+// A shape's row in pixel indices, clipped to a row of `width`, from the
+// stretches its rim and its core cover. With no core, coreFrom is past `to`, so
+// the left rim runs through the whole row.
+RasterCanvas::RowSpan PixelSpan(const Span& rim, const Span& core, int width) {
+  // The four ends are converted independently and only then put in order:
+  // each conversion takes a while, and one after the other they added up.
+  const int from = std::max(CeilIndex(rim.left, width), 0);
+  const int to = std::min(FloorIndex(rim.right, width), width - 1);
+  if (from > to) return {0, 0, -1, -1};  // the row misses the shape or the canvas
+  const int coreFrom = std::clamp(CeilIndex(core.left, width), from, to + 1);
+  return {from, coreFrom, std::clamp(FloorIndex(core.right, width), coreFrom - 1, to), to};
 }
 
 // The game's coordinates are 16-bit numbers. Anything beyond a million pixels
@@ -113,7 +119,10 @@ uint32_t Pack(Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c
 }  // namespace
 
 RasterCanvas::RasterCanvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, kBackgroundColor) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width) * height, kBackgroundColor),
+      rows_(static_cast<size_t>(height)) {}
 
 void RasterCanvas::Clear() {
   if (picture_ != nullptr && picture_->width == width_ && picture_->height == height_ &&
@@ -130,7 +139,7 @@ void RasterCanvas::SetPenWidth(int16_t width) { penRadius_ = std::max<int16_t>(w
 
 void RasterCanvas::Plot(float x, float y) {
   if (penRadius_ > 0.5f) {
-    FillCapsule(x, y, x, y);
+    FillDisc(x, y);
     return;
   }
   // The thinnest pen sets exactly the one pixel under the point.
@@ -143,37 +152,58 @@ void RasterCanvas::Plot(float x, float y) {
 
 void RasterCanvas::Line(float x1, float y1, float x2, float y2) { FillCapsule(x1, y1, x2, y2); }
 
-// Paints every pixel by the share of it within the pen's radius of the segment:
-// the row's inner stretch, fully covered, in one fill, and only the rim pixels
-// one by one.
+// Paints every pixel by the share of it within the pen's radius of the segment.
 void RasterCanvas::FillCapsule(float ax, float ay, float bx, float by) {
   if (!Near(ax) || !Near(ay) || !Near(bx) || !Near(by)) return;
   const Segment segment(ax, ay, bx, by);
   const float outer = penRadius_ + 0.5f;
   const float inner = penRadius_ - 0.5f;
-  const int top = CeilIndex(std::min(ay, by) - outer, 0, height_);
-  const int bottom = FloorIndex(std::max(ay, by) + outer, -1, height_ - 1);
+  const int top = std::max(CeilIndex(std::min(ay, by) - outer, height_), 0);
+  const int bottom = std::min(FloorIndex(std::max(ay, by) + outer, height_), height_ - 1);
   for (int y = top; y <= bottom; ++y) {
-    const Span rim = CapsuleRow(segment, outer, static_cast<float>(y));
-    if (rim.Empty()) continue;
-    const int from = CeilIndex(rim.left, 0, width_);
-    const int to = FloorIndex(rim.right, -1, width_ - 1);
-    // The core, where every pixel is covered whole; where there is none it
-    // starts past the rim's end, so the left rim runs through the whole row.
-    int coreFrom = to + 1;
-    int coreTo = to;
-    const Span core = inner > 0 ? CapsuleRow(segment, inner, static_cast<float>(y)) : Span{};
-    if (!core.Empty()) {
-      coreFrom = CeilIndex(core.left, from, to + 1);
-      coreTo = FloorIndex(core.right, coreFrom - 1, to);
-    }
-    uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
-    BlendRim(row, segment, outer, y, from, coreFrom - 1, penColor_);
-    FillSpan(row, coreFrom, coreTo);
-    BlendRim(row, segment, outer, y, coreTo + 1, to, penColor_);
+    const float rowY = static_cast<float>(y);
+    rows_[y] =
+        PixelSpan(CapsuleRow(segment, outer, rowY), inner > 0 ? CapsuleRow(segment, inner, rowY) : Span{}, width_);
   }
+  PaintRows(top, bottom, [&](float x, float y) { return outer - segment.DistanceTo(x, y); });
 }
 
-void RasterCanvas::FillSpan(uint32_t* row, int from, int to) {
-  if (from <= to) std::fill(row + from, row + to + 1, penColor_);
+// A disc needs none of the segment's sums: a row's ends come from one square
+// root each, a rim pixel's share from its distance to the centre.
+void RasterCanvas::FillDisc(float cx, float cy) {
+  if (!Near(cx) || !Near(cy)) return;
+  const float outer = penRadius_ + 0.5f;
+  const float inner = penRadius_ - 0.5f;
+  const int top = std::max(CeilIndex(cy - outer, height_), 0);
+  const int bottom = std::min(FloorIndex(cy + outer, height_), height_ - 1);
+  for (int y = top; y <= bottom; ++y) {
+    const float rowY = static_cast<float>(y);
+    rows_[y] = PixelSpan(DiscRow(cx, cy, outer, rowY), DiscRow(cx, cy, inner, rowY), width_);
+  }
+  PaintRows(top, bottom, [&](float x, float y) {
+    const float dx = x - cx;
+    const float dy = y - cy;
+    return outer - std::sqrt(dx * dx + dy * dy);
+  });
+}
+
+// The row ends are all worked out before any pixel is painted: they hang on
+// square roots, and with no branch waiting on them the rows' sums overlap.
+// Then each row's core is filled in one go and only its rim pixels blended,
+// `coverage(x, y)` giving a rim pixel's share (clamped to 0..1).
+template <typename Coverage>
+void RasterCanvas::PaintRows(int top, int bottom, Coverage coverage) {
+  for (int y = top; y <= bottom; ++y) {
+    const RowSpan& span = rows_[y];
+    uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
+    const float rowY = static_cast<float>(y);
+    const uint32_t color = penColor_;
+    const auto blend = [&](int x) {
+      // min and max, unlike std::clamp, make no branch that could guess wrong.
+      row[x] = Mix(row[x], color, std::min(std::max(coverage(static_cast<float>(x), rowY), 0.0f), 1.0f));
+    };
+    for (int x = span.from; x < span.coreFrom; ++x) blend(x);
+    std::fill(row + span.coreFrom, row + span.coreTo + 1, color);
+    for (int x = span.coreTo + 1; x <= span.to; ++x) blend(x);
+  }
 }

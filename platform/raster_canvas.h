@@ -27,13 +27,22 @@ class RasterCanvas : public Canvas {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // One row of a shape, in pixels: the rim from..to, within it the core,
+  // covered whole, coreFrom..coreTo.
+  struct RowSpan {
+    int from, coreFrom, coreTo, to;
+  };
+
  private:
   void FillCapsule(float ax, float ay, float bx, float by);
-  void FillSpan(uint32_t* row, int from, int to);
+  void FillDisc(float cx, float cy);
+  template <typename Coverage>
+  void PaintRows(int top, int bottom, Coverage coverage);
 
   int width_;
   int height_;
   std::vector<uint32_t> pixels_;
+  std::vector<RowSpan> rows_;  // the shape being drawn, by canvas row
   const Picture* picture_ = nullptr;
   uint32_t penColor_ = 0;
   float penRadius_ = 0.5f;
