@@ -6,10 +6,11 @@
 namespace {
 
 // Checked only while a level is in play: `playing` is -1 after a tick only when
-// that tick ran the blob body's update, which leaves every bulge in (-1, 10].
+// that tick ran the blob body's update, which leaves every bulge in [-1, 10].
+// A bulge a hair above 0 (below 2^-24) sinks to exactly -1 in 32-bit floats.
 bool BulgesSettled(const WorldState& w) {
   return w.playing != kTrue ||
-         std::ranges::all_of(w.ringBulge, [](float bulge) { return bulge > -1.0f && bulge <= 10.0f; });
+         std::ranges::all_of(w.ringBulge, [](float bulge) { return bulge >= -1.0f && bulge <= 10.0f; });
 }
 
 // Spawning counts the greens it lays and each swallowed green counts down, so
@@ -24,7 +25,7 @@ constexpr std::array kInvariants = {
     Invariant{"the blob's centre lies within 0..800 by 0..600",
               [](const WorldState& w) { return w.blobX >= 0 && w.blobX <= 800 && w.blobY >= 0 && w.blobY <= 600; }},
     Invariant{"health is at most 800", [](const WorldState& w) { return w.health <= 800; }},
-    Invariant{"every ringBulge is above -1 and at most 10 after the blob body's update", BulgesSettled},
+    Invariant{"every ringBulge is at least -1 and at most 10 after the blob body's update", BulgesSettled},
     Invariant{"greensLeft equals the green small organisms left", GreensCounted},
     Invariant{"the power-up timers are never negative",
               [](const WorldState& w) { return w.speedTicks >= 0 && w.shieldTicks >= 0 && w.powerTicks >= 0; }},

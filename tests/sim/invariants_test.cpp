@@ -35,9 +35,9 @@ TEST_F(InvariantsTest, EachRuleNamesTheFieldThatBreaksIt) {
     const char* name;
   } cases[] = {
       {[](WorldState& w) { w.ringBulge[79] = 10.5f; },
-       "every ringBulge is above -1 and at most 10 after the blob body's update"},
-      {[](WorldState& w) { w.ringBulge[0] = -1.0f; },
-       "every ringBulge is above -1 and at most 10 after the blob body's update"},
+       "every ringBulge is at least -1 and at most 10 after the blob body's update"},
+      {[](WorldState& w) { w.ringBulge[0] = -1.01f; },
+       "every ringBulge is at least -1 and at most 10 after the blob body's update"},
       {[](WorldState& w) { w.greensLeft = static_cast<int16_t>(w.greensLeft + 1); },
        "greensLeft equals the green small organisms left"},
       {[](WorldState& w) { w.smallKind[42] = kGreen; }, "greensLeft equals the green small organisms left"},
@@ -50,6 +50,15 @@ TEST_F(InvariantsTest, EachRuleNamesTheFieldThatBreaksIt) {
     EXPECT_EQ(Broken(), broken.name);
     game.world = kept;
   }
+}
+
+// A re-rolled bulge below 2^-24 sinks by 1 to exactly -1.0f: float rounding, no fault.
+TEST_F(InvariantsTest, ABulgeSunkToExactlyMinusOneHolds) {
+  float bulge = 1e-8f;
+  bulge -= 1.0f;
+  ASSERT_EQ(bulge, -1.0f);
+  game.world.ringBulge[67] = bulge;
+  EXPECT_EQ(Broken(), "");
 }
 
 // Off the play field the outline is not rebuilt, so its bulges are not judged.
