@@ -7,6 +7,9 @@
 
 namespace {
 
+// std::clamp for the hot loops: min and max make no branch that could guess wrong.
+float Clamp(float value, float lo, float hi) { return std::min(std::max(value, lo), hi); }
+
 // The stretch of one pixel row that a shape covers, in canvas x; empty when left > right.
 struct Span {
   float left = std::numeric_limits<float>::infinity();
@@ -19,7 +22,8 @@ struct Span {
   }
 };
 
-// A segment from a to b with its unit direction; a dot when a equals b.
+// A segment from a to b with its unit direction; a dot when a equals b, and
+// then any direction measures distances right.
 struct Segment {
   Segment(float ax_, float ay_, float bx_, float by_) : ax(ax_), ay(ay_), bx(bx_), by(by_) {
     length = std::hypot(bx - ax, by - ay);
@@ -29,13 +33,16 @@ struct Segment {
     }
   }
   float ax, ay, bx, by;
-  float length = 0, ux = 0, uy = 0;
+  float length = 0, ux = 1, uy = 0;
 
+  // From the point's offsets along the segment and across it: past an end,
+  // only the overshoot along counts. Both are straight in x, so along a row
+  // the compiler keeps the y parts out of the loop.
   float DistanceTo(float x, float y) const {
-    const float t = std::clamp((x - ax) * ux + (y - ay) * uy, 0.0f, length);
-    const float dx = x - (ax + ux * t);
-    const float dy = y - (ay + uy * t);
-    return std::sqrt(dx * dx + dy * dy);
+    const float along = (x - ax) * ux + (y - ay) * uy;
+    const float across = (x - ax) * uy - (y - ay) * ux;
+    const float overshoot = along - Clamp(along, 0.0f, length);
+    return std::sqrt(overshoot * overshoot + across * across);
   }
 };
 
@@ -78,22 +85,28 @@ Span CapsuleRow(const Segment& s, float radius, float y) {
 // coordinates cannot overflow an int; done by hand because ceil and floor are
 // library calls on plain x86-64.
 int CeilIndex(float value, int size) {
-  const float clamped = std::clamp(value, -1.0f, static_cast<float>(size));
+  const float clamped = Clamp(value, -1.0f, static_cast<float>(size));
   const int truncated = static_cast<int>(clamped);
   return truncated + (static_cast<float>(truncated) < clamped ? 1 : 0);
 }
 int FloorIndex(float value, int size) {
-  const float clamped = std::clamp(value, -1.0f, static_cast<float>(size));
+  const float clamped = Clamp(value, -1.0f, static_cast<float>(size));
   const int truncated = static_cast<int>(clamped);
   return truncated - (static_cast<float>(truncated) > clamped ? 1 : 0);
 }
 
-// Mixes a colour into a pixel by its coverage (0 to 1), red and blue together.
-uint32_t Mix(uint32_t pixel, uint32_t color, float coverage) {
-  const uint32_t a = static_cast<uint32_t>(coverage * 256.0f + 0.5f);
-  const uint32_t rest = 256 - a;
-  const uint32_t redBlue = ((color & 0xFF00FF) * a + (pixel & 0xFF00FF) * rest + 0x800080) >> 8;
-  const uint32_t green = ((color & 0x00FF00) * a + (pixel & 0x00FF00) * rest + 0x008000) >> 8;
+// A pixel's coverage (any number, the share of it a shape covers) as a weight
+// of 0 to 256. Clamped as an integer, which compiles to conditional moves:
+// as a float the compiler chose branches, and they guessed wrong often.
+uint32_t Weight(float coverage) {
+  return static_cast<uint32_t>(std::clamp(static_cast<int>(coverage * 256.0f + 0.5f), 0, 256));
+}
+
+// Mixes a colour into a pixel by a weight of 0 to 256, red and blue together.
+uint32_t Mix(uint32_t pixel, uint32_t color, uint32_t weight) {
+  const uint32_t rest = 256 - weight;
+  const uint32_t redBlue = ((color & 0xFF00FF) * weight + (pixel & 0xFF00FF) * rest + 0x800080) >> 8;
+  const uint32_t green = ((color & 0x00FF00) * weight + (pixel & 0x00FF00) * rest + 0x008000) >> 8;
   return (redBlue & 0xFF00FF) | (green & 0x00FF00);
 }
 
@@ -190,7 +203,7 @@ void RasterCanvas::FillDisc(float cx, float cy) {
 // The row ends are all worked out before any pixel is painted: they hang on
 // square roots, and with no branch waiting on them the rows' sums overlap.
 // Then each row's core is filled in one go and only its rim pixels blended,
-// `coverage(x, y)` giving a rim pixel's share (clamped to 0..1).
+// `coverage(x, y)` giving a rim pixel's share.
 template <typename Coverage>
 void RasterCanvas::PaintRows(int top, int bottom, Coverage coverage) {
   for (int y = top; y <= bottom; ++y) {
@@ -198,10 +211,7 @@ void RasterCanvas::PaintRows(int top, int bottom, Coverage coverage) {
     uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
     const float rowY = static_cast<float>(y);
     const uint32_t color = penColor_;
-    const auto blend = [&](int x) {
-      // min and max, unlike std::clamp, make no branch that could guess wrong.
-      row[x] = Mix(row[x], color, std::min(std::max(coverage(static_cast<float>(x), rowY), 0.0f), 1.0f));
-    };
+    const auto blend = [&](int x) { row[x] = Mix(row[x], color, Weight(coverage(static_cast<float>(x), rowY))); };
     for (int x = span.from; x < span.coreFrom; ++x) blend(x);
     std::fill(row + span.coreFrom, row + span.coreTo + 1, color);
     for (int x = span.coreTo + 1; x <= span.to; ++x) blend(x);
