@@ -46,11 +46,13 @@ struct Segment {
   }
 };
 
+// Row y of a disc. A row that misses it gets an inside-out, empty stretch,
+// chosen without a branch so that the compiler can work out several rows at once.
 Span DiscRow(float cx, float cy, float radius, float y) {
   const float dy = y - cy;
-  if (dy * dy > radius * radius) return {};
-  const float half = std::sqrt(radius * radius - dy * dy);
-  return {cx - half, cx + half};
+  const float squared = radius * radius - dy * dy;
+  const float half = std::sqrt(std::max(squared, 0.0f));
+  return squared >= 0 ? Span{cx - half, cx + half} : Span{};
 }
 
 // Narrows `span` to the x where lo <= c * x + k <= hi.
@@ -82,17 +84,16 @@ Span CapsuleRow(const Segment& s, float radius, float y) {
 // The first pixel index at or after a coordinate (CeilIndex) and the last at or
 // before it (FloorIndex), for a row or column of `size` pixels; anything beyond
 // it comes out as -1 or `size`. Clamped before converting, so far-off
-// coordinates cannot overflow an int; done by hand because ceil and floor are
-// library calls on plain x86-64.
+// coordinates cannot overflow an int, and shifted to be positive, where
+// converting (which truncates) rounds down: ceil and floor are library calls
+// on plain x86-64. The shift may round a coordinate within a hair of a pixel
+// centre onto it; such a pixel's share is 0 or 1 all the same.
 int CeilIndex(float value, int size) {
-  const float clamped = Clamp(value, -1.0f, static_cast<float>(size));
-  const int truncated = static_cast<int>(clamped);
-  return truncated + (static_cast<float>(truncated) < clamped ? 1 : 0);
+  const float shift = static_cast<float>(size + 1);
+  return size + 1 - static_cast<int>(shift - Clamp(value, -1.0f, static_cast<float>(size)));
 }
 int FloorIndex(float value, int size) {
-  const float clamped = Clamp(value, -1.0f, static_cast<float>(size));
-  const int truncated = static_cast<int>(clamped);
-  return truncated - (static_cast<float>(truncated) > clamped ? 1 : 0);
+  return static_cast<int>(Clamp(value, -1.0f, static_cast<float>(size)) + 1.0f) - 1;
 }
 
 // A pixel's coverage (any number, the share of it a shape covers) as a weight
@@ -102,25 +103,29 @@ uint32_t Weight(float coverage) {
   return static_cast<uint32_t>(std::clamp(static_cast<int>(coverage * 256.0f + 0.5f), 0, 256));
 }
 
-// Mixes a colour into a pixel by a weight of 0 to 256, red and blue together.
+// Mixes a colour into a pixel by a weight of 0 to 256: each channel moves the
+// weight's share of the way to the colour's, red and blue in one multiply. A
+// channel below the pen's borrows from the one above, but the shift and the
+// mask take the borrow away again, so every channel stays between the two.
 uint32_t Mix(uint32_t pixel, uint32_t color, uint32_t weight) {
-  const uint32_t rest = 256 - weight;
-  const uint32_t redBlue = ((color & 0xFF00FF) * weight + (pixel & 0xFF00FF) * rest + 0x800080) >> 8;
-  const uint32_t green = ((color & 0x00FF00) * weight + (pixel & 0x00FF00) * rest + 0x008000) >> 8;
-  return (redBlue & 0xFF00FF) | (green & 0x00FF00);
+  const uint32_t redBlue = pixel & 0xFF00FF;
+  const uint32_t green = pixel & 0x00FF00;
+  const uint32_t mixedRedBlue = (redBlue + (((color & 0xFF00FF) - redBlue) * weight >> 8)) & 0xFF00FF;
+  const uint32_t mixedGreen = (green + (((color & 0x00FF00) - green) * weight >> 8)) & 0x00FF00;
+  return mixedRedBlue | mixedGreen;
 }
 
 // A shape's row in pixel indices, clipped to a row of `width`, from the
 // stretches its rim and its core cover. With no core, coreFrom is past `to`, so
-// the left rim runs through the whole row.
-RasterCanvas::RowSpan PixelSpan(const Span& rim, const Span& core, int width) {
-  // The four ends are converted independently and only then put in order:
-  // each conversion takes a while, and one after the other they added up.
+// the left rim runs through the whole row; a row that misses the shape or the
+// canvas comes out with nothing to paint. The ends are converted independently
+// and put in order with min and max alone: no branch and no chain of waits.
+[[gnu::always_inline]] inline RasterCanvas::RowSpan PixelSpan(const Span& rim, const Span& core, int width) {
   const int from = std::max(CeilIndex(rim.left, width), 0);
   const int to = std::min(FloorIndex(rim.right, width), width - 1);
-  if (from > to) return {0, 0, -1, -1};  // the row misses the shape or the canvas
-  const int coreFrom = std::clamp(CeilIndex(core.left, width), from, to + 1);
-  return {from, coreFrom, std::clamp(FloorIndex(core.right, width), coreFrom - 1, to), to};
+  const int coreFrom = std::min(std::max(CeilIndex(core.left, width), from), to + 1);
+  const int coreTo = std::min(std::max(FloorIndex(core.right, width), coreFrom - 1), to);
+  return {from, coreFrom, coreTo, to};
 }
 
 // The game's coordinates are 16-bit numbers. Anything beyond a million pixels
@@ -207,7 +212,7 @@ void RasterCanvas::FillDisc(float cx, float cy) {
 template <typename Coverage>
 void RasterCanvas::PaintRows(int top, int bottom, Coverage coverage) {
   for (int y = top; y <= bottom; ++y) {
-    const RowSpan& span = rows_[y];
+    const RowSpan span = rows_[y];  // a copy: stores to pixels could change it otherwise
     uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
     const float rowY = static_cast<float>(y);
     const uint32_t color = penColor_;
