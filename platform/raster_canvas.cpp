@@ -15,10 +15,11 @@ struct Span {
   float left = std::numeric_limits<float>::infinity();
   float right = -std::numeric_limits<float>::infinity();
   bool Empty() const { return left > right; }
+  // Widens this stretch to take in `other`; chosen without branches, like the rest of a row's sums.
   void Join(const Span& other) {
-    if (other.Empty()) return;
-    left = std::min(left, other.left);
-    right = std::max(right, other.right);
+    const bool empty = other.Empty();
+    left = std::min(left, empty ? left : other.left);
+    right = std::max(right, empty ? right : other.right);
   }
 };
 
@@ -55,10 +56,12 @@ Span DiscRow(float cx, float cy, float radius, float y) {
   return squared >= 0 ? Span{cx - half, cx + half} : Span{};
 }
 
-// Narrows `span` to the x where lo <= c * x + k <= hi.
-void Restrict(Span& span, float c, float k, float lo, float hi) {
+// Narrows `span` to the x where lo <= c * x + k <= hi. Inlined, as is
+// CapsuleRow: they run twice a row, and the calls cost more than the sums.
+[[gnu::always_inline]] inline void Restrict(Span& span, float c, float k, float lo, float hi) {
   if (std::fabs(c) < 1e-6f) {
-    if (k < lo || k > hi) span = {};
+    const bool holds = k >= lo && k <= hi;
+    span = holds ? span : Span{};
     return;
   }
   const float x1 = (lo - k) / c;
@@ -69,15 +72,14 @@ void Restrict(Span& span, float c, float k, float lo, float hi) {
 
 // Row y of the points within `radius` of the segment: a convex shape, so its row
 // is one stretch, the join of the two end discs' rows and the straight band's row.
-Span CapsuleRow(const Segment& s, float radius, float y) {
+// A dot needs no case of its own: its band lies within its disc.
+[[gnu::always_inline]] inline Span CapsuleRow(const Segment& s, float radius, float y) {
   Span row = DiscRow(s.ax, s.ay, radius, y);
-  if (s.length > 0) {
-    row.Join(DiscRow(s.bx, s.by, radius, y));
-    Span band{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    Restrict(band, s.ux, s.uy * (y - s.ay) - s.ux * s.ax, 0, s.length);       // along the segment
-    Restrict(band, -s.uy, s.ux * (y - s.ay) + s.uy * s.ax, -radius, radius);  // across it
-    row.Join(band);
-  }
+  row.Join(DiscRow(s.bx, s.by, radius, y));
+  Span band{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  Restrict(band, s.ux, s.uy * (y - s.ay) - s.ux * s.ax, 0, s.length);       // along the segment
+  Restrict(band, -s.uy, s.ux * (y - s.ay) + s.uy * s.ax, -radius, radius);  // across it
+  row.Join(band);
   return row;
 }
 
@@ -97,8 +99,8 @@ int FloorIndex(float value, int size) {
 }
 
 // A pixel's coverage (any number, the share of it a shape covers) as a weight
-// of 0 to 256. Clamped as an integer, which compiles to conditional moves:
-// as a float the compiler chose branches, and they guessed wrong often.
+// of 0 to 256. Clamped as an integer, which compiles to conditional moves
+// where the float clamp became branches.
 uint32_t Weight(float coverage) {
   return static_cast<uint32_t>(std::clamp(static_cast<int>(coverage * 256.0f + 0.5f), 0, 256));
 }
@@ -119,7 +121,8 @@ uint32_t Mix(uint32_t pixel, uint32_t color, uint32_t weight) {
 // stretches its rim and its core cover. With no core, coreFrom is past `to`, so
 // the left rim runs through the whole row; a row that misses the shape or the
 // canvas comes out with nothing to paint. The ends are converted independently
-// and put in order with min and max alone: no branch and no chain of waits.
+// and put in order with min and max alone: no branch and no chain of waits, so
+// that, inlined, the compiler works out several of a disc's rows at once.
 [[gnu::always_inline]] inline RasterCanvas::RowSpan PixelSpan(const Span& rim, const Span& core, int width) {
   const int from = std::max(CeilIndex(rim.left, width), 0);
   const int to = std::min(FloorIndex(rim.right, width), width - 1);
@@ -180,8 +183,8 @@ void RasterCanvas::FillCapsule(float ax, float ay, float bx, float by) {
   const int bottom = std::min(FloorIndex(std::max(ay, by) + outer, height_), height_ - 1);
   for (int y = top; y <= bottom; ++y) {
     const float rowY = static_cast<float>(y);
-    rows_[y] =
-        PixelSpan(CapsuleRow(segment, outer, rowY), inner > 0 ? CapsuleRow(segment, inner, rowY) : Span{}, width_);
+    // The thinnest pen's core (inner 0) is the segment itself: a pixel right on it is covered whole.
+    rows_[y] = PixelSpan(CapsuleRow(segment, outer, rowY), CapsuleRow(segment, inner, rowY), width_);
   }
   PaintRows(top, bottom, [&](float x, float y) { return outer - segment.DistanceTo(x, y); });
 }
