@@ -52,7 +52,9 @@ int RunGame() {
 // SDL session unwinds) when it is reported.
 int main() {
   try {
-    return RunGame();
+    const int status = RunGame();
+    DisplayRestore::RaiseDeferredSignal();
+    return status;
   } catch (const std::exception& error) {
     std::cerr << "Gelmora: " << error.what() << '\n';
   } catch (...) {

@@ -1,5 +1,7 @@
 #include "platform/display_restore.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -9,11 +11,26 @@ namespace {
 Display* armedDisplay = nullptr;
 DisplaySize savedSize{};
 volatile std::sig_atomic_t restored = 0;
+volatile std::sig_atomic_t deferredSignal = 0;
 bool exitHookInstalled = false;
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT};
 
-extern "C" void RestoreAndDie(int signal) {
+// Longest a crashed game may spend giving the display back before it dies anyway.
+constexpr unsigned kRestoreSeconds = 2;
+
+extern "C" void RestoreAndDie(int signal, siginfo_t* info, void*) {
+  // Sent by another process: the game itself is sound, so it leaves through
+  // its normal shut-down, where talking to the display is safe, and dies of
+  // the signal afterwards.
+  if (info != nullptr && info->si_code == SI_USER && info->si_pid != getpid()) {
+    deferredSignal = signal;
+    return;
+  }
+  // A real crash may have struck inside the very code the restore needs: try,
+  // but never hang at it (SIGALRM's default action ends the process).
+  std::signal(SIGALRM, SIG_DFL);
+  alarm(kRestoreSeconds);
   DisplayRestore::Restore();
   // The handler was reset on entry: raising again ends the process as the
   // signal would have.
@@ -30,9 +47,9 @@ DisplayRestore::DisplayRestore(Display& display, DisplaySize size) {
   restored = 0;
   if (!exitHookInstalled) exitHookInstalled = std::atexit(RestoreAtExit) == 0;
   struct sigaction action {};
-  action.sa_handler = RestoreAndDie;
+  action.sa_sigaction = RestoreAndDie;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER;
   for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
 }
 
@@ -45,4 +62,12 @@ void DisplayRestore::Restore() {
   if (armedDisplay == nullptr || restored) return;
   restored = 1;
   armedDisplay->SetMode(savedSize.width, savedSize.height);
+}
+
+bool DisplayRestore::FatalSignalDeferred() { return deferredSignal != 0; }
+
+void DisplayRestore::RaiseDeferredSignal() {
+  if (deferredSignal == 0) return;
+  std::signal(deferredSignal, SIG_DFL);
+  std::raise(deferredSignal);
 }
