@@ -61,7 +61,8 @@ Span DiscRow(float cx, float cy, float radius, float y) {
 [[gnu::always_inline]] inline void Restrict(Span& span, float c, float k, float lo, float hi) {
   if (std::fabs(c) < 1e-6f) {
     const bool holds = k >= lo && k <= hi;
-    span = holds ? span : Span{};
+    span.left = holds ? span.left : Span{}.left;
+    span.right = holds ? span.right : Span{}.right;
     return;
   }
   const float x1 = (lo - k) / c;
@@ -214,11 +215,16 @@ void RasterCanvas::FillDisc(float cx, float cy) {
 // `coverage(x, y)` giving a rim pixel's share.
 template <typename Coverage>
 void RasterCanvas::PaintRows(int top, int bottom, Coverage coverage) {
+  // Copies: as far as the compiler knows, a store to a pixel could change the
+  // canvas's own numbers, and it would read them all again for every row.
+  const uint32_t color = penColor_;
+  uint32_t* const pixels = pixels_.data();
+  const size_t width = static_cast<size_t>(width_);
+  const RowSpan* const rows = rows_.data();
   for (int y = top; y <= bottom; ++y) {
-    const RowSpan span = rows_[y];  // a copy: stores to pixels could change it otherwise
-    uint32_t* row = &pixels_[static_cast<size_t>(y) * width_];
+    const RowSpan span = rows[y];
+    uint32_t* row = pixels + static_cast<size_t>(y) * width;
     const float rowY = static_cast<float>(y);
-    const uint32_t color = penColor_;
     const auto blend = [&](int x) { row[x] = Mix(row[x], color, Weight(coverage(static_cast<float>(x), rowY))); };
     for (int x = span.from; x < span.coreFrom; ++x) blend(x);
     std::fill(row + span.coreFrom, row + span.coreTo + 1, color);
