@@ -24,6 +24,9 @@ void ShapeArm(WorldState& world, RandomGenerator& random, int p) {
   }
 }
 
+// The arm is longer than the blob's radius: time to pull the body after it.
+bool ArmIsLong(const WorldState& world, int p) { return world.ringRadius[p] > world.blobRadius + world.restRadius[p]; }
+
 }  // namespace
 
 void Form1::DriveBlob() {
@@ -48,10 +51,15 @@ void Form1::CrawlStep() {
   if (world.previousDirection != world.lastDirection) world.reaching = kTrue;
 
   if (world.reaching == kTrue) {
-    world.ringRadius[p] = Round16(world.ringRadius[p] + kReachGrowth + world.crawlBoost);
+    // An arm still longer than the blob's radius (a crawl that switched away
+    // and back) is only pulled in: grown as well, it would stretch without end
+    // under the speed power-up when the player switches directions every tick.
+    if (!ArmIsLong(world, p)) {
+      world.ringRadius[p] = Round16(world.ringRadius[p] + kReachGrowth + world.crawlBoost);
+    }
     MoveCentre(world, kReachStepDivisor);
     ShapeArm(world, random_, p);
-    if (world.ringRadius[p] > world.blobRadius + world.restRadius[p]) {
+    if (ArmIsLong(world, p)) {
       world.reaching = kFalse;
       // A squish that falls while another sound holds is lost, not deferred.
       if (world.soundHoldTicks == 0) {

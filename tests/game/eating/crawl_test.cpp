@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/game/eating/blob_field.h"
 
 namespace {
@@ -156,6 +158,21 @@ TEST_F(Crawl, ChangingDirectionStartsANewReach) {
   EXPECT_EQ(world.leadPoint, 40);
   EXPECT_EQ(world.ringRadius[40], kRest + 6);
   EXPECT_EQ(world.blobX, 447 - 3);
+}
+
+TEST_F(Crawl, SwitchingDirectionsEveryTickUnderSpeedNeverStretchesAnArmPastItsReach) {
+  // Each switch starts a new reach from the arm left behind, which the other
+  // direction's tick relaxes by only 4: the arm must stop growing once it is
+  // longer than the blob's radius, whatever the boost.
+  world.speedTicks = 600;
+  int16_t longest = 0;
+  for (int tick = 0; tick < 200; ++tick) {
+    game.keyboard.ReleaseAll();
+    game.keyboard.Hold(tick % 2 == 0 ? Key::Numpad6 : Key::Numpad8);
+    game.Tick();
+    longest = std::max({longest, world.ringRadius[0], world.ringRadius[60]});
+  }
+  EXPECT_LE(longest, kRest + 50 + 22);
 }
 
 TEST_F(Crawl, ThreeDirectionsMoveNothingButRelaxAroundTheLastLeadPointAndShimmer) {
