@@ -8,11 +8,11 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev
   libfltk1.3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-xserver-utils xserver-xorg-video-dummy xserver-xorg-core
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils xserver-xorg-video-dummy xserver-xorg-core
   xfonts-base
   fonts-dejavu-core
   clang libclang-rt-14-dev
-  lame sox
+  lame sox python3 time
 )
 
 missing=()
