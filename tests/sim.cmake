@@ -5,5 +5,8 @@ if(TARGET sim_tests)
 endif()
 
 # The built-in player plays a whole game to the win (about half a minute unoptimised).
-add_test(NAME sim.bot_wins COMMAND gelmora-sim --bot --seed 3 --ticks 30000 --check)
-set_tests_properties(sim.bot_wins PROPERTIES PASS_REGULAR_EXPRESSION "bot: won at tick" LABELS slow)
+# The built-in player wins the whole game, every invariant holding, on a few seeds.
+foreach(seed 3 13000039 21000063)
+  add_test(NAME sim.bot_wins_seed_${seed} COMMAND gelmora-sim --bot --seed ${seed} --ticks 30000 --check)
+  set_tests_properties(sim.bot_wins_seed_${seed} PROPERTIES PASS_REGULAR_EXPRESSION "bot: won at tick" LABELS slow)
+endforeach()
