@@ -3,13 +3,11 @@
 // Goal: the busiest frame costs at most 10 times the floor.
 #include <benchmark/benchmark.h>
 
-#include <exception>
 #include <optional>
-#include <string>
 
 #include "platform/cairo_canvas.h"
 #include "platform/raster_canvas.h"
-#include "platform/sdl_session.h"
+#include "bench/display_session.h"
 #include "platform/sdl_window.h"
 #include "tests/platform/worst_case_frame.h"
 
@@ -52,12 +50,7 @@ BENCHMARK(BM_WorstCaseFrameCairo)->Unit(benchmark::kMicrosecond);
 
 void BM_PresentToWindow(benchmark::State& state) {
   std::optional<SdlSession> session;
-  try {
-    session.emplace();
-  } catch (const std::exception& error) {
-    state.SkipWithError((std::string("no display to present to: ") + error.what()).c_str());
-    return;
-  }
+  if (!OpenDisplayOrSkip(state, session)) return;
   const Picture texture = TexturedPicture();
   RasterCanvas canvas;
   canvas.SetPicture(&texture);

@@ -19,7 +19,7 @@
 #include "bench/allocation_counter.h"
 #include "platform/picture_files.h"
 #include "platform/raster_canvas.h"
-#include "platform/sdl_session.h"
+#include "bench/display_session.h"
 #include "platform/sdl_window.h"
 #include "tests/support/game_harness.h"
 
@@ -159,12 +159,7 @@ BENCHMARK(BM_DrawnTick)->Unit(benchmark::kMicrosecond);
 // (3) The whole tick and its present into a real window (an X display is needed).
 void BM_PresentedTick(benchmark::State& state) {
   std::optional<SdlSession> session;
-  try {
-    session.emplace();
-  } catch (const std::exception& error) {
-    state.SkipWithError((std::string("no display to present to: ") + error.what()).c_str());
-    return;
-  }
+  if (!OpenDisplayOrSkip(state, session)) return;
   std::optional<BusiestTick> busiest = DrawnTick(state);
   if (!busiest) return;
   SdlWindow window(busiest->canvas(), SdlSession::ProgramFolder());

@@ -21,6 +21,16 @@ class BlobField : public ::testing::Test {
     game.sounds.played.clear();
   }
 
+  // A green organism of size 30 standing still at (x, y), in slot 0.
+  void PlaceStillGreen(int16_t x, int16_t y) {
+    world.smallKind[0] = kGreen;
+    world.smallX[0] = x;
+    world.smallY[0] = y;
+    world.smallSize[0] = 30;
+    world.smallSpeedX[0] = 0;
+    world.smallSpeedY[0] = 0;
+  }
+
   GameHarness game;
   WorldState& world = game.world;
 };

@@ -154,12 +154,7 @@ TEST_F(Eat, AnEatAgainstTheEdgeStopsAtTheEdge) {
 
 TEST_F(Eat, TheSwallowComesOnTheLastTickOfTheEat) {
   world.greensLeft = 2;
-  world.smallKind[0] = kGreen;
-  world.smallX[0] = 495;
-  world.smallY[0] = 300;
-  world.smallSize[0] = 30;
-  world.smallSpeedX[0] = 0;
-  world.smallSpeedY[0] = 0;
+  PlaceStillGreen(495, 300);
   world.smallDirX[0] = 0;
   world.smallDirY[0] = 0;
   game.pad.buttons = kEatRight;

@@ -145,12 +145,7 @@ using LevelComplete = BlobField;
 
 TEST_F(LevelComplete, StartHeldWhenTheLevelEndsStartsTheNextLevelOnTheNextTick) {
   world.greensLeft = 1;
-  world.smallKind[0] = kGreen;
-  world.smallX[0] = 495;
-  world.smallY[0] = 300;
-  world.smallSize[0] = 30;
-  world.smallSpeedX[0] = 0;
-  world.smallSpeedY[0] = 0;
+  PlaceStillGreen(495, 300);
   game.keyboard.Hold(Key::Enter);
   game.keyboard.Hold(Key::Numpad9);  // eat to the right
   game.keyboard.Hold(Key::Numpad3);
