@@ -16,9 +16,8 @@ namespace {
 void BM_BackgroundCopy(benchmark::State& state) {
   const Picture texture = TexturedPicture();
   RasterCanvas canvas;
-  canvas.SetPicture(&texture);
-  for (auto _ : state) {
-    canvas.Clear();
+    for (auto _ : state) {
+    canvas.Clear(&texture);
     benchmark::DoNotOptimize(canvas.pixels());
   }
 }
@@ -27,9 +26,8 @@ BENCHMARK(BM_BackgroundCopy)->Unit(benchmark::kMicrosecond);
 void BM_WorstCaseFrame(benchmark::State& state) {
   const Picture texture = TexturedPicture();
   RasterCanvas canvas;
-  canvas.SetPicture(&texture);
-  for (auto _ : state) {
-    canvas.Clear();
+    for (auto _ : state) {
+    canvas.Clear(&texture);
     DrawWorstCaseFrame(canvas);
     benchmark::DoNotOptimize(canvas.pixels());
   }
@@ -40,9 +38,8 @@ BENCHMARK(BM_WorstCaseFrame)->Unit(benchmark::kMicrosecond);
 void BM_WorstCaseFrameCairo(benchmark::State& state) {
   const Picture texture = TexturedPicture();
   CairoCanvas canvas;
-  canvas.SetPicture(&texture);
-  for (auto _ : state) {
-    canvas.Clear();
+    for (auto _ : state) {
+    canvas.Clear(&texture);
     DrawWorstCaseFrame(canvas);
   }
 }
@@ -53,8 +50,7 @@ void BM_PresentToWindow(benchmark::State& state) {
   if (!OpenDisplayOrSkip(state, session)) return;
   const Picture texture = TexturedPicture();
   RasterCanvas canvas;
-  canvas.SetPicture(&texture);
-  canvas.Clear();
+  canvas.Clear(&texture);
   DrawWorstCaseFrame(canvas);
   SdlWindow window(canvas, "/nonexistent-gelmora-folder");
   window.MoveAndSize(0, 0, 800, 600);

@@ -21,7 +21,7 @@
 #include "platform/raster_canvas.h"
 #include "bench/display_session.h"
 #include "platform/sdl_window.h"
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -30,29 +30,32 @@ namespace {
 class BusiestTick {
  public:
   // `drawn`: on the raster canvas with the real screen pictures (throws when
-  // they cannot be loaded); otherwise on the harness's canvas, which keeps nothing.
+  // they cannot be loaded); otherwise on a canvas that keeps nothing.
   explicit BusiestTick(bool drawn) {
-    HarnessOptions options;
+    HeadlessOptions options;
+    options.canvas = &nullCanvas_;
     if (drawn) {
       pictures_ = LoadScreenPictures(SdlSession::ProgramFolder());
       options.canvas = &canvas_;
       options.pictures = &pictures_->screens;
     }
-    game_ = std::make_unique<GameHarness>(options);
-    game_->canvas.recording = false;
-    game_->sounds.recording = false;
+    game_ = std::make_unique<HeadlessGame>(options);
     MakeBusiest();
-    busiest_ = game_->world;
+    busiest_ = game_->state;
   }
 
-  void Restore() { game_->world = busiest_; }
+  // Back to the busiest snapshot, the sounds of the tick before forgotten.
+  void Restore() {
+    game_->state = busiest_;
+    game_->sounds.played.clear();
+  }
   void Tick() { game_->Tick(); }
-  GameHarness& game() { return *game_; }
+  HeadlessGame& game() { return *game_; }
   RasterCanvas& canvas() { return canvas_; }
 
  private:
   void MakeBusiest() {
-    GameHarness& game = *game_;
+    HeadlessGame& game = *game_;
     game.Start();
     game.keyboard.Hold(Key::Enter);
     game.Tick();
@@ -85,9 +88,10 @@ class BusiestTick {
   }
 
   std::unique_ptr<ScreenPictureSet> pictures_;
+  NullCanvas nullCanvas_;
   RasterCanvas canvas_;
-  std::unique_ptr<GameHarness> game_;
-  WorldState busiest_{};
+  std::unique_ptr<HeadlessGame> game_;
+  GameState busiest_{};
 };
 
 // Runs `tick` once per iteration; reports the median tick and the heap
@@ -195,7 +199,7 @@ void BM_PlayingTicks(benchmark::State& state) {
       {6, 2, {Key::Numpad7, Key::Numpad9}},
       {30, 1, {Key::Numpad1}},
   }};
-  GameHarness& game = busiest->game();
+  HeadlessGame& game = busiest->game();
   std::size_t step = 0;
   int ticksLeft = kPlay[0].ticks;
   RunTicks(state, [&] {

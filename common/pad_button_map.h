@@ -7,7 +7,7 @@
 
 // The pad button map: which joystick button mask is which of the pad's ten
 // buttons, in the order of Stepgrid's diagram. Written by Stepgrid, read by the
-// game at start-up from <program folder>/components/joystick/buttons.txt.
+// game at start-up, both from <program folder>/components/joystick/buttons.txt.
 //
 // File format: ten decimal items separated by commas (items may also be split
 // by line ends), one line ended by CR LF when written. An empty item reads 0;
@@ -31,6 +31,22 @@ struct PadButtonMapResult {
 
 // Parses the text of a map file. `source` names the file in error messages.
 PadButtonMapResult ParsePadButtonMap(std::string_view text, std::string_view source);
+
+// A map file's text as it was found: read whole, missing, or there but unreadable.
+struct PadButtonMapText {
+  enum class Status { Read, Missing, Unreadable };
+  Status status = Status::Missing;
+  std::string source;   // where it was looked for: the path, for messages
+  std::string text;     // Read: the whole text
+  std::string problem;  // Unreadable: why, when the system says
+};
+
+// Reads the map file at `path`.
+PadButtonMapText ReadPadButtonMapText(const std::string& path);
+
+// Parses a map file as it was found; a missing or unreadable one is a failure
+// whose message names the file.
+PadButtonMapResult ParsePadButtonMap(const PadButtonMapText& file);
 
 // Reads and parses the map file at `path`.
 PadButtonMapResult ReadPadButtonMapFile(const std::string& path);

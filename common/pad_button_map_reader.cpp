@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "common/pad_button_map.h"
@@ -68,15 +69,29 @@ PadButtonMapResult ParsePadButtonMap(std::string_view text, std::string_view sou
   return {map, {}};
 }
 
-PadButtonMapResult ReadPadButtonMapFile(const std::string& path) {
+PadButtonMapText ReadPadButtonMapText(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    return {std::nullopt, "no pad button map found at " + path + "; Stepgrid makes one"};
-  }
-  const std::string unreadable = path + ": the pad button map cannot be read";
-  if (!std::filesystem::is_regular_file(path, error)) return {std::nullopt, unreadable};
+  if (!std::filesystem::exists(path, error)) return {PadButtonMapText::Status::Missing, path, {}, {}};
+  if (!std::filesystem::is_regular_file(path, error)) return {PadButtonMapText::Status::Unreadable, path, {}, {}};
   std::ifstream file(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (!file.is_open() || file.bad()) return {std::nullopt, unreadable};
-  return ParsePadButtonMap(text, path);
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (!file.is_open() || file.bad()) return {PadButtonMapText::Status::Unreadable, path, {}, {}};
+  return {PadButtonMapText::Status::Read, path, std::move(text), {}};
+}
+
+PadButtonMapResult ParsePadButtonMap(const PadButtonMapText& file) {
+  switch (file.status) {
+    case PadButtonMapText::Status::Read:
+      return ParsePadButtonMap(file.text, file.source);
+    case PadButtonMapText::Status::Missing:
+      return {std::nullopt, "no pad button map found at " + file.source + "; Stepgrid makes one"};
+    case PadButtonMapText::Status::Unreadable:
+      break;
+  }
+  return {std::nullopt, file.source + ": the pad button map cannot be read" +
+                            (file.problem.empty() ? "" : ": " + file.problem)};
+}
+
+PadButtonMapResult ReadPadButtonMapFile(const std::string& path) {
+  return ParsePadButtonMap(ReadPadButtonMapText(path));
 }

@@ -4,11 +4,13 @@
 
 #include "game/shell/form1.h"
 #include "platform/clock_seed_source.h"
+#include "platform/component_folders.h"
 #include "platform/display_restore.h"
 #include "platform/main_loop.h"
 #include "platform/mixer_audio.h"
 #include "platform/mixer_music.h"
 #include "platform/mixer_sound_effects.h"
+#include "platform/pad_button_map_on_disk.h"
 #include "platform/picture_files.h"
 #include "platform/raster_canvas.h"
 #include "platform/sdl_dialogs.h"
@@ -30,13 +32,14 @@ int RunGame() {
   SdlPadPoll pad;
   MixerAudio audio(std::cerr);
   MixerSoundEffects sounds(audio, programFolder, std::cerr);
-  MixerMusic music(audio, std::cerr);
+  MixerMusic music(audio, SoundFolder(programFolder), std::cerr);
   SdlDisplay display(window.handle());
   SdlDialogs dialogs;
   ClockSeedSource seeds;
+  PadButtonMapOnDisk padMap(PadButtonMapPath(programFolder));
 
   Form1 form(Platform{canvas, pictures->screens, window, pad, keyboard, sounds, music, display, dialogs, seeds,
-                      std::cerr, programFolder});
+                      padMap, std::cerr});
   form.Load();
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
   DisplayRestore restore(display, display.CurrentSize());

@@ -16,7 +16,7 @@ CairoCanvas::CairoCanvas(int width, int height)
   // Pixel centres on whole coordinates, as on the raster canvas.
   cairo_translate(cr_, 0.5, 0.5);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
-  Clear();
+  Clear(nullptr);
 }
 
 CairoCanvas::~CairoCanvas() {
@@ -24,16 +24,16 @@ CairoCanvas::~CairoCanvas() {
   cairo_surface_destroy(surface_);
 }
 
-void CairoCanvas::Clear() {
+void CairoCanvas::Clear(const Picture* background) {
   cairo_surface_flush(surface_);
   unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  const bool fits = picture_ != nullptr && picture_->width == width_ && picture_->height == height_ &&
-                    picture_->pixels.size() == static_cast<size_t>(width_) * height_;
+  const bool fits = background != nullptr && background->width == width_ && background->height == height_ &&
+                    background->pixels.size() == static_cast<size_t>(width_) * height_;
   for (int y = 0; y < height_; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     if (fits) {
-      std::copy_n(&picture_->pixels[static_cast<size_t>(y) * width_], width_, row);
+      std::copy_n(&background->pixels[static_cast<size_t>(y) * width_], width_, row);
     } else {
       std::fill_n(row, width_, RasterCanvas::kBackgroundColor);
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/shell/platform_interfaces.h"
+#include "game/world/field.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -11,14 +12,12 @@ typedef struct _cairo_surface cairo_surface_t;
 // frames are compared with in tests. Pixel (i, j) is centred on the point (i, j).
 class CairoCanvas : public Canvas {
  public:
-  explicit CairoCanvas(int width = 800, int height = 600);
+  explicit CairoCanvas(int width = kFieldWidth, int height = kFieldHeight);
   ~CairoCanvas() override;
   CairoCanvas(const CairoCanvas&) = delete;
   CairoCanvas& operator=(const CairoCanvas&) = delete;
 
-  void SetPicture(const Picture* picture) override { picture_ = picture; }
-  const Picture* GetPicture() const override { return picture_; }
-  void Clear() override;
+  void Clear(const Picture* background) override;
   void SetPenColor(Color color) override;
   void SetPenWidth(int16_t width) override;
   void Plot(float x, float y) override;
@@ -34,6 +33,5 @@ class CairoCanvas : public Canvas {
   int height_;
   cairo_surface_t* surface_;
   cairo_t* cr_;
-  const Picture* picture_ = nullptr;
   double penWidth_ = 1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "game/shell/platform_interfaces.h"
 #include "platform/mixer_audio.h"
@@ -11,15 +12,18 @@ struct _Mix_Music;
 // channel. A missing or unreadable file means no music; the game goes on.
 class MixerMusic : public MusicPlayer {
  public:
-  MixerMusic(const MixerAudio& audio, std::ostream& errors) : audio_(audio), errors_(errors) {}
+  // `soundFolder`: where the music file is, with a trailing slash.
+  MixerMusic(const MixerAudio& audio, std::string soundFolder, std::ostream& errors)
+      : audio_(audio), soundFolder_(std::move(soundFolder)), errors_(errors) {}
   ~MixerMusic() override;
   MixerMusic(const MixerMusic&) = delete;
   MixerMusic& operator=(const MixerMusic&) = delete;
 
-  void Play(const std::string& path, int times) override;
+  void Play(const std::string& name, int times) override;
 
  private:
   const MixerAudio& audio_;
+  std::string soundFolder_;
   std::ostream& errors_;
   _Mix_Music* music_ = nullptr;
 };

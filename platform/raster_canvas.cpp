@@ -146,10 +146,10 @@ RasterCanvas::RasterCanvas(int width, int height)
       pixels_(static_cast<size_t>(width) * height, kBackgroundColor),
       rows_(static_cast<size_t>(height)) {}
 
-void RasterCanvas::Clear() {
-  if (picture_ != nullptr && picture_->width == width_ && picture_->height == height_ &&
-      picture_->pixels.size() == pixels_.size()) {
-    std::memcpy(pixels_.data(), picture_->pixels.data(), pixels_.size() * sizeof(uint32_t));
+void RasterCanvas::Clear(const Picture* background) {
+  if (background != nullptr && background->width == width_ && background->height == height_ &&
+      background->pixels.size() == pixels_.size()) {
+    std::memcpy(pixels_.data(), background->pixels.data(), pixels_.size() * sizeof(uint32_t));
   } else {
     std::fill(pixels_.begin(), pixels_.end(), kBackgroundColor);
   }

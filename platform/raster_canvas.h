@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/shell/platform_interfaces.h"
+#include "game/world/field.h"
 
 // The canvas the game draws every frame on: a persistent image of 0x00RRGGBB
 // pixels with a background picture. The game draws only discs and round-ended
@@ -13,11 +14,9 @@ class RasterCanvas : public Canvas {
  public:
   static constexpr uint32_t kBackgroundColor = 0xC0C0C0;  // light grey, seen only without a picture
 
-  explicit RasterCanvas(int width = 800, int height = 600);
+  explicit RasterCanvas(int width = kFieldWidth, int height = kFieldHeight);
 
-  void SetPicture(const Picture* picture) override { picture_ = picture; }
-  const Picture* GetPicture() const override { return picture_; }
-  void Clear() override;
+  void Clear(const Picture* background) override;
   void SetPenColor(Color color) override;
   void SetPenWidth(int16_t width) override;
   void Plot(float x, float y) override;
@@ -43,7 +42,6 @@ class RasterCanvas : public Canvas {
   int height_;
   std::vector<uint32_t> pixels_;
   std::vector<RowSpan> rows_;  // the shape being drawn, by canvas row
-  const Picture* picture_ = nullptr;
   uint32_t penColor_ = 0;
   float penRadius_ = 0.5f;
 };

@@ -5,11 +5,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+#include "game/input/direction_keys.h"
 
-// The number-pad key of each move direction (0 up, 1 up-right, ... 7 up-left).
-constexpr std::array<Key, kDirections> kMoveKeys = {Key::Numpad8, Key::Numpad9, Key::Numpad6, Key::Numpad3,
-                                                    Key::Numpad2, Key::Numpad1, Key::Numpad4, Key::Numpad7};
+namespace {
 
 constexpr int kNoDirection = -1;
 constexpr int kCrawlRehearsalTicks = 12;  // about one reach and pull of the arm
@@ -25,7 +23,7 @@ double Distance(double x1, double y1, double x2, double y2) { return std::hypot(
 // The two keys that flank an eat's direction: ring direction d is move direction d + 2.
 std::array<Key, 2> EatKeys(int eatDirection) {
   const int move = (eatDirection + 2) % kDirections;
-  return {kMoveKeys[(move + kDirections - 1) % kDirections], kMoveKeys[(move + 1) % kDirections]};
+  return {kDirectionKeys[(move + kDirections - 1) % kDirections], kDirectionKeys[(move + 1) % kDirections]};
 }
 
 bool AnythingWithinEatRange(const WorldState& world) {
@@ -40,19 +38,17 @@ bool AnythingWithinEatRange(const WorldState& world) {
 
 }  // namespace
 
-Bot::Bot() {
+Bot::Bot() : rehearsal_(HeadlessOptions{.canvas = &rehearsalCanvas_}) {
   held_.keys.reserve(2);  // an eat pair at most: choosing allocates nothing
-  rehearsal_.canvas.recording = false;
-  rehearsal_.sounds.recording = false;
   rehearsal_.Start();
 }
 
-const HeldControls& Bot::NextControls(const GameHarness& game) {
+const HeldControls& Bot::NextControls(const HeadlessGame& game) {
   held_.keys.clear();
   held_.padButtons = 0;
   switch (game.CurrentScreen()) {
     case Screen::Play:
-      HoldDuringPlay(game.world);
+      HoldDuringPlay(game.state);
       break;
     case Screen::Title:
     case Screen::HowToPlay:
@@ -70,8 +66,8 @@ const HeldControls& Bot::NextControls(const GameHarness& game) {
   return held_;
 }
 
-void Bot::HoldDuringPlay(const WorldState& world) {
-  if (world.eatTimer > kLastGatherTimer) {
+void Bot::HoldDuringPlay(const GameState& game) {
+  if (game.world.eatTimer > kLastGatherTimer) {
     eatDirection_ = kNoDirection;  // the eat runs by itself now
     return;
   }
@@ -80,15 +76,15 @@ void Bot::HoldDuringPlay(const WorldState& world) {
     return;
   }
   eatDirection_ = kNoDirection;
-  if (!StartEatIfWorthIt(world)) ChooseCrawl(world);
+  if (!StartEatIfWorthIt(game)) ChooseCrawl(game);
 }
 
-bool Bot::StartEatIfWorthIt(const WorldState& world) {
-  if (!AnythingWithinEatRange(world)) return false;
+bool Bot::StartEatIfWorthIt(const GameState& game) {
+  if (!AnythingWithinEatRange(game.world)) return false;
   int best = kNoDirection;
   int bestScore = 0;
   for (int direction = 0; direction < kDirections; ++direction) {
-    const Rehearsal eat = RehearseEat(world, direction);
+    const Rehearsal eat = RehearseEat(game, direction);
     const int score = 100 * eat.greens + 15 * eat.others - eat.healthLost / 4;
     const bool worthIt = eat.greens > 0 || (eat.others > 0 && eat.healthLost == 0);
     if (worthIt && score > bestScore) {
@@ -104,11 +100,11 @@ bool Bot::StartEatIfWorthIt(const WorldState& world) {
   return true;
 }
 
-void Bot::ChooseCrawl(const WorldState& world) {
+void Bot::ChooseCrawl(const GameState& game) {
   if (crawlTicksLeft_ == 0) {
     int bestScore = std::numeric_limits<int>::min();
     for (int direction = kNoDirection; direction < kDirections; ++direction) {
-      const Rehearsal crawl = RehearseCrawl(world, direction);
+      const Rehearsal crawl = RehearseCrawl(game, direction);
       const int score = -crawl.greenDistance - 3 * crawl.healthLost;
       if (score > bestScore) {
         crawlDirection_ = direction;
@@ -121,9 +117,9 @@ void Bot::ChooseCrawl(const WorldState& world) {
   HoldMove(crawlDirection_);
 }
 
-Bot::Rehearsal Bot::RehearseEat(const WorldState& world, int eatDirection) {
-  rehearsal_.world = world;
-  rehearsal_.canvas.SetPicture(rehearsal_.pictures.screens().image2);
+Bot::Rehearsal Bot::RehearseEat(const GameState& game, int eatDirection) {
+  rehearsal_.state = game;
+  rehearsal_.sounds.played.clear();
   bool started = false;
   for (int tick = 0; tick < kLongestEatTicks; ++tick) {
     rehearsal_.keyboard.ReleaseAll();
@@ -137,16 +133,16 @@ Bot::Rehearsal Bot::RehearseEat(const WorldState& world, int eatDirection) {
       break;  // swallowed, or the pair never took
     }
   }
-  return Outcome(world);
+  return Outcome(game.world);
 }
 
-Bot::Rehearsal Bot::RehearseCrawl(const WorldState& world, int moveDirection) {
-  rehearsal_.world = world;
-  rehearsal_.canvas.SetPicture(rehearsal_.pictures.screens().image2);
+Bot::Rehearsal Bot::RehearseCrawl(const GameState& game, int moveDirection) {
+  rehearsal_.state = game;
+  rehearsal_.sounds.played.clear();
   rehearsal_.keyboard.ReleaseAll();
-  if (moveDirection != kNoDirection) rehearsal_.keyboard.Hold(kMoveKeys[moveDirection]);
+  if (moveDirection != kNoDirection) rehearsal_.keyboard.Hold(kDirectionKeys[moveDirection]);
   rehearsal_.Tick(kCrawlRehearsalTicks);
-  return Outcome(world);
+  return Outcome(game.world);
 }
 
 Bot::Rehearsal Bot::Outcome(const WorldState& before) {
@@ -172,7 +168,7 @@ Bot::Rehearsal Bot::Outcome(const WorldState& before) {
 }
 
 void Bot::HoldMove(int moveDirection) {
-  if (moveDirection != kNoDirection) held_.keys.push_back(kMoveKeys[moveDirection]);
+  if (moveDirection != kNoDirection) held_.keys.push_back(kDirectionKeys[moveDirection]);
 }
 
 void Bot::HoldEat(int eatDirection) {

@@ -2,11 +2,12 @@
 #include <cstdint>
 
 #include "sim/script.h"
-#include "tests/support/game_harness.h"
+#include "headless/headless_canvas.h"
+#include "headless/headless_game.h"
 
 // A player of the game that plays only through the controls. It reads the
-// world to decide, rehearsing each move it weighs on a copy of the world in a
-// game of its own: an eat in each of the eight directions, and a short crawl in
+// game to decide, rehearsing each move it weighs on a copy of the game in a
+// headless game of its own: an eat in each of the eight directions, and a short crawl in
 // each of the eight directions or none. It eats when an eat swallows a green
 // (or another organism at no cost in health), else crawls where the rehearsal
 // ends nearest a green at the least cost. Start takes it past every screen:
@@ -17,7 +18,7 @@ class Bot {
 
   // The controls to hold for the next tick of `game`. The reference stays
   // valid until the next call.
-  const HeldControls& NextControls(const GameHarness& game);
+  const HeldControls& NextControls(const HeadlessGame& game);
 
  private:
   struct Rehearsal {
@@ -27,16 +28,17 @@ class Bot {
     int greenDistance = 0;  // from the blob to the nearest green at the end
   };
 
-  void HoldDuringPlay(const WorldState& world);
-  void ChooseCrawl(const WorldState& world);
-  bool StartEatIfWorthIt(const WorldState& world);
-  Rehearsal RehearseEat(const WorldState& world, int eatDirection);
-  Rehearsal RehearseCrawl(const WorldState& world, int moveDirection);
+  void HoldDuringPlay(const GameState& game);
+  void ChooseCrawl(const GameState& game);
+  bool StartEatIfWorthIt(const GameState& game);
+  Rehearsal RehearseEat(const GameState& game, int eatDirection);
+  Rehearsal RehearseCrawl(const GameState& game, int moveDirection);
   Rehearsal Outcome(const WorldState& before);
   void HoldMove(int moveDirection);
   void HoldEat(int eatDirection);
 
-  GameHarness rehearsal_;  // the bot's own game, for trying moves out
+  NullCanvas rehearsalCanvas_;  // nothing of a rehearsal is drawn
+  HeadlessGame rehearsal_;      // the bot's own game, for trying moves out
   HeldControls held_;
   int eatDirection_ = -1;  // the eat being gathered, -1 none
   int gatherTicks_ = 0;    // ticks its pair has been held

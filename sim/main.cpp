@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kDefaultPadMap = "1,2,4,8,16,32,64,128,256,512\r\n";
-
 std::string ReadMapFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
@@ -36,7 +34,7 @@ int main(int argc, char** argv) {
       return kExitDone;
     }
     Script script = options.scriptPath ? ReadScriptFile(*options.scriptPath) : Script{};
-    std::string padMap = options.mapPath ? ReadMapFile(*options.mapPath) : kDefaultPadMap;
+    std::string padMap = options.mapPath ? ReadMapFile(*options.mapPath) : kStraightPadMap;
     simulation = std::make_unique<Simulation>(options, std::move(script), std::move(padMap), std::cout);
   } catch (const UsageError& error) {
     std::cerr << "gelmora-sim: " << error.what() << '\n';

@@ -39,18 +39,17 @@ bool Guarded(Where where, std::ostream& errors, Action action) {
 
 Simulation::Simulation(const SimOptions& options, Script script, std::string padMapText, std::ostream& out)
     : options_(options), script_(std::move(script)), out_(out) {
-  HarnessOptions harness;
-  harness.firstSeed = options_.seed;
-  harness.padMapText = std::move(padMapText);
+  HeadlessOptions game;
+  game.firstSeed = options_.seed;
+  game.padMapText = std::move(padMapText);
+  game.padMapSource = options_.mapPath.value_or(game.padMapSource);
+  game.canvas = &nullCanvas_;
   if (options_.framesFolder) {
     frames_ = std::make_unique<FrameWriter>(*options_.framesFolder, options_.frameEvery, RunningProgramFolder());
-    harness.canvas = &frames_->canvas();
-    harness.pictures = &frames_->pictures();
+    game.canvas = &frames_->canvas();
+    game.pictures = &frames_->pictures();
   }
-  game_ = std::make_unique<GameHarness>(harness);
-  // Nothing reads the recorded calls; without them a tick allocates nothing.
-  game_->canvas.recording = false;
-  game_->sounds.recording = !options_.fields.empty();
+  game_ = std::make_unique<HeadlessGame>(game);
   if (options_.bot) bot_ = std::make_unique<Bot>();
 }
 
@@ -132,15 +131,15 @@ void Simulation::Hold(const HeldControls& controls) {
 }
 
 void Simulation::Print(int64_t tick) {
-  const WorldState& world = game_->world;
+  const GameState& state = game_->state;
   if (!options_.fields.empty()) {
     line_.clear();
-    AppendTickJson({tick, ScreenName(game_->CurrentScreen()), game_->sounds.played, options_.fields, world,
-                    options_.stateHash ? std::optional(HashWorldState(world)) : std::nullopt},
+    AppendTickJson({tick, ScreenName(state.screen), game_->sounds.played, options_.fields, state.world,
+                    options_.stateHash ? std::optional(HashGameState(state)) : std::nullopt},
                    line_);
     out_ << line_;
-    game_->sounds.played.clear();
   } else if (options_.stateHash) {
-    out_ << tick << ' ' << FormatStateHash(HashWorldState(world)).data() << '\n';
+    out_ << tick << ' ' << FormatStateHash(HashGameState(state)).data() << '\n';
   }
+  game_->sounds.played.clear();
 }

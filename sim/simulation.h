@@ -9,9 +9,10 @@
 #include "sim/frame_writer.h"
 #include "sim/options.h"
 #include "sim/script.h"
-#include "tests/support/game_harness.h"
+#include "headless/headless_canvas.h"
+#include "headless/headless_game.h"
 
-// One run of the game on the harness's stand-in devices: the script's controls
+// One run of the headless game: the script's controls
 // held tick by tick, the requested lines printed, the invariants checked.
 class Simulation {
  public:
@@ -27,7 +28,7 @@ class Simulation {
   // run-time error of the game or a frame not written is reported to `errors`.
   int Run(std::ostream& errors);
 
-  GameHarness& game() { return *game_; }
+  HeadlessGame& game() { return *game_; }
 
  private:
   int RunTicks(std::ostream& errors);
@@ -42,7 +43,8 @@ class Simulation {
   int64_t ticksLeftInStep_ = 0;
   std::ostream& out_;
   std::string line_;               // reused for every printed line
-  std::unique_ptr<FrameWriter> frames_;  // --frames; draws for the harness, so outlives it
-  std::unique_ptr<GameHarness> game_;
+  NullCanvas nullCanvas_;                // draws nothing unless --frames
+  std::unique_ptr<FrameWriter> frames_;  // --frames; draws for the game, so outlives it
+  std::unique_ptr<HeadlessGame> game_;
   std::unique_ptr<Bot> bot_;       // --bot
 };

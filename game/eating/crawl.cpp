@@ -12,7 +12,6 @@ constexpr double kReachStepDivisor = 3.5;
 constexpr int kPullShrink = 8;
 constexpr int kArmHalfWidth = 6;
 constexpr int kArmSlope = 9;  // the arm's sides fall 9 pixels per point
-constexpr int16_t kSquishHoldTicks = 8;
 
 // The arm is a spike around point p whose sides never dip below the rest outline.
 void ShapeArm(WorldState& world, RandomGenerator& random, int p) {
@@ -42,7 +41,7 @@ void Form1::DriveBlob() {
   if (world.leadPoint != -1 && world.directionCount != 2) RelaxOutside(world, world.leadPoint, kArmHalfWidth);
 
   // While a direction is held the outline shimmers instead of wobbling.
-  for (float& bulge : world.ringBulge) bulge = static_cast<float>(random_.Rnd() * (world.blobRadius / 25.0));
+  for (float& bulge : world.ringBulge) bulge = static_cast<float>(state.random.Rnd() * (world.blobRadius / 25.0));
 }
 
 // One direction held: reach out with an arm, then pull the body after it.
@@ -58,7 +57,7 @@ void Form1::CrawlStep() {
       world.ringRadius[p] = Round16(world.ringRadius[p] + kReachGrowth + world.crawlBoost);
     }
     MoveCentre(world, kReachStepDivisor);
-    ShapeArm(world, random_, p);
+    ShapeArm(world, state.random, p);
     if (ArmIsLong(world, p)) {
       world.reaching = kFalse;
       // A squish that falls while another sound holds is lost, not deferred.
@@ -79,6 +78,6 @@ void Form1::CrawlStep() {
     MoveCentre(world, 1.0);
     if (world.ringRadius[p] > world.restRadius[p]) world.ringRadius[p] = Narrow16(world.ringRadius[p] - kPullShrink);
     if (world.ringRadius[p] <= world.blobRadius / 2.0 + world.restRadius[p]) world.reaching = kTrue;
-    ShapeArm(world, random_, p);
+    ShapeArm(world, state.random, p);
   }
 }

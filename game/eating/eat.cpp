@@ -43,7 +43,6 @@ constexpr int kLipHalfWidth = 7;
 constexpr int kLipSlope = 2;
 constexpr int kSnapGrowth = 18;
 constexpr int kSnapLimit = 6;
-constexpr int16_t kSquishHoldTicks = 8;
 
 const EatPair* FindEatPair(int16_t a, int16_t b) {
   for (const EatPair& pair : kEatPairs) {
@@ -91,7 +90,7 @@ void Form1::OpeningTick(int halfWidth, double stepDivisor, int threshold) {
   }
   if (world.ringRadius[c] > world.restRadius[c]) world.ringRadius[c] = world.restRadius[c];
   world.ringRadius[c] = Narrow16(world.ringRadius[c] - kMouthShrink);
-  ShapeMouth(world, random_, c, halfWidth);
+  ShapeMouth(world, state.random, c, halfWidth);
   MoveCentre(world, stepDivisor);
 }
 

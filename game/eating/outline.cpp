@@ -1,12 +1,11 @@
 #include "game/eating/outline.h"
 
+#include "game/world/field.h"
 #include "game/world/numbers.h"
 
 namespace {
 
 constexpr int kRelaxStep = 4;
-constexpr int kFieldWidth = 800;
-constexpr int kFieldHeight = 600;
 
 // Down 4 if above rest, then up 4 if below: a point 1 to 3 above rest stays put.
 void RelaxPoint(WorldState& world, int i) {

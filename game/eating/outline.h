@@ -3,6 +3,9 @@
 #include "game/world/random_generator.h"
 #include "game/world/world_state.h"
 
+// Ticks the crawl sounds stay silent after a squish of the crawl or the eat.
+inline constexpr int16_t kSquishHoldTicks = 8;
+
 // Half-width of the mouth while an eat pair is held (the first ticks of an eat).
 inline constexpr int kGatherHalfWidth = 7;
 

@@ -75,7 +75,7 @@ void Form1::SwallowOrganisms() {
         PlaySoundEffect("win.wav", kTrue);
         world.soundHoldTicks = kWinHoldTicks;
       } else {
-        canvas_.SetPicture(pictures_.image5);
+        state.screen = Screen::LevelComplete;
         world.playing = kFalse;
         PlaySoundEffect("win.wav", kTrue);
         world.soundHoldTicks = kLevelCompleteHoldTicks;

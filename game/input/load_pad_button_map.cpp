@@ -14,7 +14,7 @@ constexpr std::array<int16_t WorldState::*, kPadButtonCount> kPadMapFields = {
 }  // namespace
 
 void Form1::LoadPadButtonMap() {
-  const PadButtonMapResult result = ReadPadButtonMapFile(programFolder_ + kPadButtonMapRelativePath);
+  const PadButtonMapResult result = ParsePadButtonMap(padMap_.Read());
   // Without a usable map the pad stays unassigned (every mask 0 matches
   // nothing) and the game is played with the keyboard.
   if (!result.map) errors_ << "Gelmora: " << result.error << "; the pad is not assigned, the keyboard works\n";

@@ -1,27 +1,28 @@
 #include <array>
 
+#include "game/input/direction_keys.h"
 #include "game/shell/form1.h"
 
 namespace {
 
-// One row per move direction, indexed by its code (0 up ... 7 up-left).
+// One row per move direction, indexed by its code (0 up ... 7 up-left); its
+// key is kDirectionKeys[code].
 struct DirectionRow {
   int16_t WorldState::*padMask;
-  Key key;
   int16_t leadPoint;  // outline point facing the direction
   int16_t moveX;      // the blob's step, pixels, y down
   int16_t moveY;
 };
 
 constexpr std::array<DirectionRow, kDirections> kDirectionTable = {{
-    {&WorldState::padUp, Key::Numpad8, 60, 0, -10},
-    {&WorldState::padUpRight, Key::Numpad9, 70, 8, -8},
-    {&WorldState::padRight, Key::Numpad6, 0, 10, 0},
-    {&WorldState::padDownRight, Key::Numpad3, 10, 8, 8},
-    {&WorldState::padDown, Key::Numpad2, 20, 0, 10},
-    {&WorldState::padDownLeft, Key::Numpad1, 30, -8, 8},
-    {&WorldState::padLeft, Key::Numpad4, 40, -10, 0},
-    {&WorldState::padUpLeft, Key::Numpad7, 50, -8, -8},
+    {&WorldState::padUp, 60, 0, -10},
+    {&WorldState::padUpRight, 70, 8, -8},
+    {&WorldState::padRight, 0, 10, 0},
+    {&WorldState::padDownRight, 10, 8, 8},
+    {&WorldState::padDown, 20, 0, 10},
+    {&WorldState::padDownLeft, 30, -8, 8},
+    {&WorldState::padLeft, 40, -10, 0},
+    {&WorldState::padUpLeft, 50, -8, -8},
 }};
 
 // Two pad buttons at right angles, held together: the eat pairs. Each row
@@ -74,7 +75,7 @@ void Form1::ReadControls() {
   }
 
   // Directions steer only in play, and not once an eat runs by itself (past its 4th tick).
-  if (!Shows(pictures_.image2) || world.eatTimer > 4) return;
+  if (!Shows(Screen::Play) || world.eatTimer > 4) return;
 
   if (static_cast<int32_t>(buttons) > 0) {
     for (const PadPair& pair : kPadPairs) {
@@ -94,7 +95,7 @@ void Form1::ReadControls() {
 
   for (int16_t d = 0; d < kDirections; ++d) {
     const DirectionRow& row = kDirectionTable[d];
-    if (!PadHolds(buttons, world.*row.padMask) && !keyboard_.IsDown(row.key)) continue;
+    if (!PadHolds(buttons, world.*row.padMask) && !keyboard_.IsDown(kDirectionKeys[d])) continue;
     world.directionHeld[d] = kTrue;
     world.directionCount = static_cast<int16_t>(world.directionCount + 1);
     world.leadPoint = row.leadPoint;

@@ -1,12 +1,8 @@
 #include "game/shell/form1.h"
 
+#include "common/twips.h"
+#include "game/world/field.h"
 #include "game/world/numbers.h"
-
-namespace {
-constexpr int kTwipsPerPixel = 15;
-constexpr int kFieldWidth = 800;
-constexpr int kFieldHeight = 600;
-}  // namespace
 
 Form1::Form1(const Platform& platform)
     : canvas_(platform.canvas),
@@ -18,9 +14,9 @@ Form1::Form1(const Platform& platform)
       music_(platform.music),
       display_(platform.display),
       dialogs_(platform.dialogs),
-      errors_(platform.errors),
-      programFolder_(platform.programFolder),
-      random_(platform.seeds) {}
+      seeds_(platform.seeds),
+      padMap_(platform.padMap),
+      errors_(platform.errors) {}
 
 void Form1::Load() {
   world.soundHoldTicks = 0;
@@ -35,8 +31,8 @@ void Form1::Activate() {
   world.squishCount = 0;
 
   window_.MoveAndSize(0, 0, kFieldWidth, kFieldHeight);
-  windowWidthTwips_ = kFieldWidth * kTwipsPerPixel;
-  windowHeightTwips_ = kFieldHeight * kTwipsPerPixel;
+  state.windowWidthTwips = kFieldWidth * kTwipsPerPixel;
+  state.windowHeightTwips = kFieldHeight * kTwipsPerPixel;
 
   world.level = 1;
 

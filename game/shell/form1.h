@@ -1,10 +1,9 @@
 #pragma once
 #include <ostream>
-#include <string>
 
+#include "game/shell/game_state.h"
 #include "game/shell/platform_interfaces.h"
 #include "game/world/random_generator.h"
-#include "game/world/world_state.h"
 
 // What Form1 is wired to: the machine's side of the game.
 struct Platform {
@@ -18,21 +17,24 @@ struct Platform {
   Display& display;
   Dialogs& dialogs;
   SeedSource& seeds;
+  PadButtonMapSource& padMap;
   std::ostream& errors;           // one-line reports for the player (stderr in the game)
-  std::string programFolder;      // folder of the running program, no trailing slash
 };
 
-// The game: it owns the whole world state, and every game procedure is one of
+// The game: it owns the whole game state, and every game procedure is one of
 // its operations. Each procedure lives in the file of its subsystem.
 class Form1 {
  public:
   explicit Form1(const Platform& platform);
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
 
-  WorldState world{};
+  GameState state{};
+  WorldState& world = state.world;
 
   // --- Start-up and shut-down (shell/form1.cpp) ---
-  void Load();      // start-up step 1
-  void Activate();  // start-up steps 3 to 10
+  void Load();      // before the window shows: the music starts
+  void Activate();  // the window placed, the display switched, the title shown
   void Unload();    // shut-down: gives the display back
 
   // --- The frame (shell/tick.cpp) ---
@@ -81,8 +83,7 @@ class Form1 {
   void DrawHealthBar();
   void DigestSwallowedOrganisms();
 
-  // Screens are the canvas's picture, compared by identity.
-  bool Shows(const Picture* picture) const { return canvas_.GetPicture() == picture; }
+  bool Shows(Screen screen) const { return state.screen == screen; }
 
  private:
   Canvas& canvas_;
@@ -94,16 +95,12 @@ class Form1 {
   MusicPlayer& music_;
   Display& display_;
   Dialogs& dialogs_;
+  SeedSource& seeds_;
+  PadButtonMapSource& padMap_;
   std::ostream& errors_;
-  std::string programFolder_;
-  RandomGenerator random_;
 
   // Steps of DriveBlob (eating/crawl.cpp, eating/eat.cpp).
   void CrawlStep();
   void EatStep();
   void OpeningTick(int halfWidth, double stepDivisor, int threshold);
-
-  // The main window's size in twips once start-up has placed it (15 twips a pixel).
-  int windowWidthTwips_ = 0;
-  int windowHeightTwips_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/pad_button_map.h"
 #include "common/pad_poll.h"
 
 // The small interfaces through which the game sees the machine. The game core
@@ -14,8 +15,7 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-// A full-screen picture: 32-bit pixels 0x00RRGGBB, row by row. Screens are told
-// apart by the identity of the picture the canvas shows, never by its pixels.
+// A full-screen picture: 32-bit pixels 0x00RRGGBB, row by row.
 struct Picture {
   std::string name;
   int width = 0;
@@ -39,12 +39,9 @@ struct ScreenPictures {
 class Canvas {
  public:
   virtual ~Canvas() = default;
-  // Screen flow: shows a screen by sharing its picture as the background.
-  virtual void SetPicture(const Picture* picture) = 0;
-  // Screen flow and input: which screen shows (compared by identity).
-  virtual const Picture* GetPicture() const = 0;
-  // Tick step 3: erases all drawing and repaints the background picture.
-  virtual void Clear() = 0;
+  // At the start of every tick: erases all drawing and repaints the shown
+  // screen's picture (none, or one of another size: a plain background).
+  virtual void Clear(const Picture* background) = 0;
   // Drawing procedures set both pen properties before every plot or line.
   virtual void SetPenColor(Color color) = 0;
   virtual void SetPenWidth(int16_t width) = 0;
@@ -58,9 +55,9 @@ class Canvas {
 class MainWindow {
  public:
   virtual ~MainWindow() = default;
-  // Start-up step 4: place and size the window, in pixels.
+  // At start-up, before the display mode is set: place and size the window, in pixels.
   virtual void MoveAndSize(int left, int top, int width, int height) = 0;
-  // Tick step 5: copy the whole canvas to the window's top-left corner.
+  // At the end of every tick: copy the whole canvas to the window's top-left corner.
   virtual void PresentCanvas() = 0;
   // Escape: close the window, which runs the shut-down.
   virtual void Close() = 0;
@@ -89,9 +86,9 @@ class SoundEffects {
 class MusicPlayer {
  public:
   virtual ~MusicPlayer() = default;
-  // Plays the file `times` times in a row at full volume; a missing file means
-  // no music and no message.
-  virtual void Play(const std::string& path, int times) = 0;
+  // Plays the sound folder's file `name` ("music.mp3") `times` times in a row at
+  // full volume; a missing file means no music.
+  virtual void Play(const std::string& name, int times) = 0;
 };
 
 struct DisplaySize {
@@ -105,7 +102,7 @@ enum class ModeChange { Applied, NeedsRestart, Refused };
 class Display {
  public:
   virtual ~Display() = default;
-  // Start-up step 6: the display's size before the game changes it.
+  // At start-up, before the game changes it: the display's size, to give back at the end.
   virtual DisplaySize CurrentSize() = 0;
   // SetDisplayMode: applies width x height and says how it went.
   virtual ModeChange SetMode(int width, int height) = 0;
@@ -121,4 +118,13 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual DialogAnswer Show(const std::string& title, const std::string& text, DialogButtons buttons) = 0;
+};
+
+// Where the pad button map comes from: the player's file on disk in the game,
+// text in memory in the headless game. The game never opens the file itself.
+class PadButtonMapSource {
+ public:
+  virtual ~PadButtonMapSource() = default;
+  // At start-up: the map file's text, or why there is none.
+  virtual PadButtonMapText Read() = 0;
 };

@@ -5,50 +5,50 @@ constexpr int16_t kScreenDelayTicks = 20;
 }
 
 void Form1::ShowTitleScreen() {
-  canvas_.SetPicture(pictures_.image1);
+  state.screen = Screen::Title;
   world.level = 1;
 }
 
 void Form1::ShowGameOverScreen() {
   world.playing = kFalse;
-  canvas_.SetPicture(pictures_.image3);
+  state.screen = Screen::GameOver;
   PlaySoundEffect("lose.wav", kTrue);
 }
 
 void Form1::StartNextLevel() {
   world.level = static_cast<int16_t>(world.level + 1);
   SetUpLevel();
-  canvas_.SetPicture(pictures_.image2);
+  state.screen = Screen::Play;
   SpawnLevel();
   world.playing = kTrue;
 }
 
 void Form1::ShowWinScreen() {
-  canvas_.SetPicture(pictures_.image4);
+  state.screen = Screen::YouWin;
   world.playing = kFalse;
 }
 
 bool Form1::StartActions() {
   // Each test looks at the screen as the actions before it left it.
   if (world.screenDelay < 1) {
-    if (Shows(pictures_.image5)) StartNextLevel();
-    if (Shows(pictures_.image4)) {
-      canvas_.SetPicture(pictures_.image1);
+    if (Shows(Screen::LevelComplete)) StartNextLevel();
+    if (Shows(Screen::YouWin)) {
+      state.screen = Screen::Title;
       world.screenDelay = kScreenDelayTicks;
       world.level = 1;
       return false;
     }
-    if (Shows(pictures_.image6) || Shows(pictures_.image1)) {
-      if (Shows(pictures_.image1)) world.level = 1;
-      canvas_.SetPicture(pictures_.image2);
+    if (Shows(Screen::HowToPlay) || Shows(Screen::Title)) {
+      if (Shows(Screen::Title)) world.level = 1;
+      state.screen = Screen::Play;
       SetUpLevel();
       SpawnLevel();
       world.playing = kTrue;
     }
   }
   // Retrying after a game over is never delayed.
-  if (Shows(pictures_.image3)) {
-    canvas_.SetPicture(pictures_.image2);
+  if (Shows(Screen::GameOver)) {
+    state.screen = Screen::Play;
     SetUpLevel();
     SpawnLevel();
     world.playing = kTrue;
@@ -57,10 +57,10 @@ bool Form1::StartActions() {
 }
 
 void Form1::SelectActions() {
-  if (Shows(pictures_.image3)) {
-    canvas_.SetPicture(pictures_.image1);
+  if (Shows(Screen::GameOver)) {
+    state.screen = Screen::Title;
     world.playing = kFalse;
     world.screenDelay = kScreenDelayTicks;
   }
-  if (Shows(pictures_.image1) && world.screenDelay < 1) canvas_.SetPicture(pictures_.image6);
+  if (Shows(Screen::Title) && world.screenDelay < 1) state.screen = Screen::HowToPlay;
 }

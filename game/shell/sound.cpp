@@ -4,4 +4,4 @@
 // sound backend does; the flag is kept for the callers' sake.
 void Form1::PlaySoundEffect(const char* name, int16_t /*interrupt*/) { sounds_.Play(name); }
 
-void Form1::StartMusic() { music_.Play(programFolder_ + "/components/sound/music.mp3", 999); }
+void Form1::StartMusic() { music_.Play("music.mp3", 999); }

@@ -4,7 +4,7 @@
 void Form1::TimerTick() {
   if (world.tickBusy != kFalse) return;
   world.tickBusy = kTrue;
-  canvas_.Clear();
+  canvas_.Clear(ScreenPicture(pictures_, state.screen));
   UpdateFrame();
   PresentCanvas();
   CountDown(world.screenDelay);

@@ -39,7 +39,7 @@ void Form1::UpdateBlobBody() {
 void Form1::WobbleBlob() {
   world.wobbleTimer = static_cast<int16_t>(world.wobbleTimer + 1);
   if (world.wobbleTimer > 1) {
-    world.wobblePoint = Round16(79.0 * random_.Rnd());
+    world.wobblePoint = Round16(79.0 * state.random.Rnd());
     world.wobbleTimer = 0;
   }
 

@@ -1,11 +1,10 @@
 #include "game/shell/form1.h"
 #include "game/world/blob_distance.h"
+#include "game/world/field.h"
 #include "game/world/numbers.h"
 
 namespace {
 
-constexpr int kFieldWidth = 800;
-constexpr int kFieldHeight = 600;
 constexpr double kSmallSlowDown = 1;  // speed lost at an edge by a fast small organism
 constexpr double kBlackSlowDown = 2;
 constexpr double kFastAtEdge = 3.5;  // only speeds above this lose any at an edge
@@ -87,9 +86,9 @@ void Form1::MoveOrganisms() {
       // Dents: each copies another point's bulge and adds to it.
       if (!shielded && !powered) {
         for (int dent = 0; dent < kDentsPerTouch; ++dent) {
-          const double depth = kDentDepth * random_.Rnd();
-          const int16_t target = Round16((kRingPoints - 1) * random_.Rnd());
-          const int16_t source = Round16((kRingPoints - 1) * random_.Rnd());
+          const double depth = kDentDepth * state.random.Rnd();
+          const int16_t target = Round16((kRingPoints - 1) * state.random.Rnd());
+          const int16_t source = Round16((kRingPoints - 1) * state.random.Rnd());
           world.ringBulge[target] = static_cast<float>(depth + world.ringBulge[source]);
         }
       }

@@ -1,3 +1,4 @@
+#include "common/twips.h"
 #include "game/shell/form1.h"
 #include "game/world/numbers.h"
 
@@ -5,7 +6,7 @@ namespace {
 constexpr int16_t kHitGraceTicks = 30;
 constexpr int16_t kFullHealth = 800;
 constexpr int16_t kBlobRadius = 50;
-constexpr int kTwipsPerCentrePixel = 30;  // half the window, 15 twips a pixel
+constexpr int kTwipsPerCentrePixel = 2 * kTwipsPerPixel;  // the blob starts in the window's middle
 }  // namespace
 
 void Form1::SetUpLevel() {
@@ -19,21 +20,21 @@ void Form1::SetUpLevel() {
   world.health = kFullHealth;
   world.squishCount = 0;
   world.leadPoint = -1;
-  random_.Randomize();
+  state.random.Randomize(seeds_);
   world.previousDirection = -1;
   world.lastDirection = -1;
   world.reaching = kTrue;
   for (int d = 0; d < kDirections; ++d) world.directionPoint[d] = static_cast<int16_t>(10 * d);
 
-  world.blobX = Round16(windowWidthTwips_ / static_cast<double>(kTwipsPerCentrePixel));
-  world.blobY = Round16(windowHeightTwips_ / static_cast<double>(kTwipsPerCentrePixel));
+  world.blobX = Round16(state.windowWidthTwips / static_cast<double>(kTwipsPerCentrePixel));
+  world.blobY = Round16(state.windowHeightTwips / static_cast<double>(kTwipsPerCentrePixel));
   world.blobRadius = kBlobRadius;
 
   // A fresh, nearly round outline: each radius 50, 51 or 52.
   for (int i = 0; i < kRingPoints; ++i) {
     world.ringBulge[i] = 0.0f;
-    world.ringRadius[i] = Round16(2.0 * random_.Rnd() + world.blobRadius);
-    world.restRadius[i] = Round16(2.0 * random_.Rnd() + world.blobRadius);
+    world.ringRadius[i] = Round16(2.0 * state.random.Rnd() + world.blobRadius);
+    world.restRadius[i] = Round16(2.0 * state.random.Rnd() + world.blobRadius);
     world.ringAngle[i] = static_cast<float>(i * (360.0 / kRingPoints));
   }
   world.wobblePoint = 0;

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "game/shell/form1.h"
+#include "game/world/field.h"
 #include "game/world/numbers.h"
 
 namespace {
@@ -74,40 +75,40 @@ void Form1::SpawnOrganisms(int16_t smallBaseSize, int16_t blackBaseSize, int16_t
 
   world.greensLeft = Narrow16(smallCount - redCount - blueCount - yellowCount - lightBlueCount);
 
-  random_.Randomize();
+  state.random.Randomize(seeds_);
 
   world.smallKind.fill(kEmpty);
   world.blackAlive.fill(kEmpty);
 
   for (int i = 0; i < smallCount; ++i) {
-    world.smallX[i] = Round16(800 * random_.Rnd());
-    world.smallY[i] = Round16(600 * random_.Rnd());
-    world.smallSize[i] = Round16(10 * random_.Rnd() + smallBaseSize);
+    world.smallX[i] = Round16(kFieldWidth * state.random.Rnd());
+    world.smallY[i] = Round16(kFieldHeight * state.random.Rnd());
+    world.smallSize[i] = Round16(10 * state.random.Rnd() + smallBaseSize);
     world.smallKind[i] = KindOfSlot(i, redCount, blueCount, yellowCount, lightBlueCount);
-    DrawDirections(random_, world.smallDirX[i], world.smallDirY[i]);
-    world.smallSpeedX[i] = 3 * random_.Rnd() + 1;
-    world.smallSpeedY[i] = 3 * random_.Rnd() + 1;
+    DrawDirections(state.random, world.smallDirX[i], world.smallDirY[i]);
+    world.smallSpeedX[i] = 3 * state.random.Rnd() + 1;
+    world.smallSpeedY[i] = 3 * state.random.Rnd() + 1;
     // Small organisms always move: a few more tries, then to the right.
     for (int retry = 0; retry < kSmallDirectionRetries; ++retry) {
       if (world.smallDirX[i] == 0 && world.smallDirY[i] == 0) {
-        DrawDirections(random_, world.smallDirX[i], world.smallDirY[i]);
+        DrawDirections(state.random, world.smallDirX[i], world.smallDirY[i]);
       }
     }
     if (world.smallDirX[i] == 0 && world.smallDirY[i] == 0) world.smallDirX[i] = 1;
   }
 
   for (int j = 0; j < blackCount; ++j) {
-    world.blackX[j] = Round16(800 * random_.Rnd());
-    world.blackY[j] = Round16(600 * random_.Rnd());
-    world.blackSize[j] = Round16(15 * random_.Rnd() + blackBaseSize);
+    world.blackX[j] = Round16(kFieldWidth * state.random.Rnd());
+    world.blackY[j] = Round16(kFieldHeight * state.random.Rnd());
+    world.blackSize[j] = Round16(15 * state.random.Rnd() + blackBaseSize);
     world.blackAlive[j] = 1;
-    DrawDirections(random_, world.blackDirX[j], world.blackDirY[j]);
-    world.blackSpeedX[j] = 3 * random_.Rnd() + 2;
-    world.blackSpeedY[j] = 3 * random_.Rnd() + 2;
+    DrawDirections(state.random, world.blackDirX[j], world.blackDirY[j]);
+    world.blackSpeedX[j] = 3 * state.random.Rnd() + 2;
+    world.blackSpeedY[j] = 3 * state.random.Rnd() + 2;
     // A black organism may, rarely, stay put until it first touches the blob.
     for (int retry = 0; retry < kBlackDirectionRetries; ++retry) {
       if (world.blackDirX[j] == 0 && world.blackDirY[j] == 0) {
-        DrawDirections(random_, world.blackDirX[j], world.blackDirY[j]);
+        DrawDirections(state.random, world.blackDirX[j], world.blackDirY[j]);
       }
     }
   }

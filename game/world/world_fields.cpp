@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "game/world/fnv1a.h"
+
 namespace {
 
 template <auto Member>
@@ -109,25 +111,6 @@ void AppendPollRecord(const JoystickPollRecord& record, std::string& out) {
   }
   out += '}';
 }
-
-// FNV-1a over each value's little-endian bytes, so the hash does not depend on
-// the machine's byte order.
-class Fnv1a {
- public:
-  template <typename Number>
-  void Feed(Number value) {
-    using Bits = std::conditional_t<sizeof(Number) == 2, uint16_t, std::conditional_t<sizeof(Number) == 4, uint32_t, uint64_t>>;
-    const Bits bits = std::bit_cast<Bits>(value);
-    for (std::size_t byte = 0; byte < sizeof(Bits); ++byte) {
-      hash_ ^= static_cast<uint8_t>(bits >> (8 * byte));
-      hash_ *= 0x100000001b3ull;
-    }
-  }
-  uint64_t hash() const { return hash_; }
-
- private:
-  uint64_t hash_ = 0xcbf29ce484222325ull;
-};
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "platform/cairo_canvas.h"
 #include "platform/picture_files.h"
 #include "platform/raster_canvas.h"
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Scene {
   const char* name;
   uint64_t seed;
   int ticks;
-  std::function<void(GameHarness&, int tick)> beforeTick;
+  std::function<void(HeadlessGame&, int tick)> beforeTick;
 };
 
 const ScreenPictures& RealPictures() {
@@ -37,11 +37,11 @@ const ScreenPictures& RealPictures() {
 
 // Runs the scene on `canvas` and returns the world as its last frame shows it.
 WorldState Play(const Scene& scene, Canvas& canvas) {
-  HarnessOptions options;
+  HeadlessOptions options;
   options.firstSeed = scene.seed;
   options.canvas = &canvas;
   options.pictures = &RealPictures();
-  GameHarness game(options);
+  HeadlessGame game(options);
   game.Start();
   for (int tick = 1; tick <= scene.ticks; ++tick) {
     game.keyboard.ReleaseAll();
@@ -78,19 +78,19 @@ Difference Compare(const Pixels& a, const Pixels& b, int tolerance) {
   return {sum / (3.0 * a.size()), double(beyond) / a.size()};
 }
 
-void PressEnterFirst(GameHarness& game, int tick) {
+void PressEnterFirst(HeadlessGame& game, int tick) {
   if (tick == 1) game.keyboard.Hold(Key::Enter);
 }
 
 // Level 1 a second into play, crawling down-right.
-const Scene kCrawl = {"crawl", 5, 40, [](GameHarness& game, int tick) {
+const Scene kCrawl = {"crawl", 5, 40, [](HeadlessGame& game, int tick) {
                         PressEnterFirst(game, tick);
                         if (tick > 1) game.keyboard.Hold(Key::Numpad3);
                       }};
 
 // Level 3 with every power-up in its last second and organisms being digested:
 // pale, blinking black organisms, a blinking wide outline, a red narrow one.
-const Scene kPowered = {"powered", 9, 12, [](GameHarness& game, int tick) {
+const Scene kPowered = {"powered", 9, 12, [](HeadlessGame& game, int tick) {
                           PressEnterFirst(game, tick);
                           WorldState& w = game.world;
                           if (tick == 2) w.level = 3;

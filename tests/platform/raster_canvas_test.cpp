@@ -24,8 +24,7 @@ Picture SolidPicture(uint32_t color, int width = 800, int height = 600) {
 class RasterCanvasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    canvas.SetPicture(&black);
-    canvas.Clear();
+    canvas.Clear(&black);
     canvas.SetPenColor({255, 255, 255});
   }
   uint32_t At(int x, int y) const { return canvas.pixels()[static_cast<size_t>(y) * canvas.width() + x]; }
@@ -58,7 +57,7 @@ class RasterCanvasTest : public ::testing::Test {
 TEST_F(RasterCanvasTest, APlotIsADiscOfThePenWidth) {
   for (int16_t width : {2, 3, 5, 10, 31, 55}) {
     SCOPED_TRACE(width);
-    canvas.Clear();
+    canvas.Clear(&black);
     canvas.SetPenWidth(width);
     canvas.Plot(300.3f, 200.7f);
     const double expected = std::numbers::pi * width * width / 4;
@@ -78,7 +77,7 @@ TEST_F(RasterCanvasTest, TheThinnestPenSetsExactlyThePixelUnderThePoint) {
   } cases[] = {{10, 20, 10, 20}, {10.4f, 20.6f, 10, 21}, {0, 0, 0, 0}, {799.4f, 599.4f, 799, 599}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-    canvas.Clear();
+    canvas.Clear(&black);
     canvas.SetPenColor({12, 34, 56});
     canvas.SetPenWidth(1);
     canvas.Plot(c.x, c.y);
@@ -127,7 +126,7 @@ TEST_F(RasterCanvasTest, DrawingOffTheCanvasIsClipped) {
   }
   canvas.Line(-3000, -2250, 3800, 2850);  // far ends, through the middle
   EXPECT_EQ(At(400, 300), kWhite);
-  canvas.Clear();
+  canvas.Clear(&black);
   canvas.SetPenWidth(20);
   canvas.Plot(0, 599);
   canvas.Line(-50, 10, 850, 10);
@@ -137,21 +136,18 @@ TEST_F(RasterCanvasTest, DrawingOffTheCanvasIsClipped) {
   EXPECT_EQ(At(799, 10), kWhite);
 }
 
-TEST_F(RasterCanvasTest, ClearRepaintsTheCurrentPicture) {
+TEST_F(RasterCanvasTest, ClearRepaintsThePictureOverTheDrawing) {
   const Picture texture = TexturedPicture();
-  canvas.SetPicture(&texture);
-  canvas.Clear();
+  canvas.Clear(&texture);
   canvas.SetPenWidth(40);
   canvas.Plot(400, 300);
   canvas.Line(0, 0, 799, 599);
-  canvas.Clear();
+  canvas.Clear(&texture);
   EXPECT_TRUE(std::equal(texture.pixels.begin(), texture.pixels.end(), canvas.pixels()));
-  EXPECT_EQ(canvas.GetPicture(), &texture);
 }
 
 TEST_F(RasterCanvasTest, WithoutAPictureClearPaintsTheCanvasGrey) {
-  canvas.SetPicture(nullptr);
-  canvas.Clear();
+  canvas.Clear(nullptr);
   EXPECT_TRUE(std::all_of(canvas.pixels(), canvas.pixels() + 800 * 600,
                           [](uint32_t p) { return p == RasterCanvas::kBackgroundColor; }));
 }
@@ -162,8 +158,7 @@ TEST(RasterCanvasFrame, MatchesCairo) {
   RasterCanvas raster;
   CairoCanvas cairo;
   for (Canvas* canvas : {static_cast<Canvas*>(&raster), static_cast<Canvas*>(&cairo)}) {
-    canvas->SetPicture(&texture);
-    canvas->Clear();
+    canvas->Clear(&texture);
     DrawWorstCaseFrame(*canvas);
   }
   const std::vector<uint32_t> reference = cairo.Pixels();

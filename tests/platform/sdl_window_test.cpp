@@ -38,8 +38,7 @@ TEST_F(GameWindow, IsBorderlessCaptionedWithoutPointerAndPlacedAsTold) {
 
 TEST_F(GameWindow, PresentingCopiesTheWholeCanvasIntoTheWindow) {
   const Picture texture = TexturedPicture();
-  canvas.SetPicture(&texture);
-  canvas.Clear();
+  canvas.Clear(&texture);
   DrawWorstCaseFrame(canvas);
   window.PresentCanvas();
 

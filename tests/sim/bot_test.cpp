@@ -34,7 +34,7 @@ class BotInPlay : public ::testing::Test {
     w.smallDirY[slot] = 0;
   }
 
-  GameHarness game;
+  HeadlessGame game;
   Bot bot;
 };
 
@@ -67,19 +67,18 @@ TEST_F(BotInPlay, SwallowsTheLastGreenOfTheLevelThroughItsControls) {
 }
 
 TEST(Bot, StartsFromEveryScreenButTheWin) {
-  GameHarness game;
+  HeadlessGame game;
   game.Start();
   Bot bot;
-  const ScreenPictures& screens = game.pictures.screens();
   const struct {
-    const Picture* picture;
+    Screen screen;
     bool start;
-  } cases[] = {{screens.image1, true},  {screens.image6, true}, {screens.image5, true},
-               {screens.image3, true},  {screens.image4, false}};
-  for (const auto& screen : cases) {
-    game.canvas.SetPicture(screen.picture);
-    const std::vector<Key> expected = screen.start ? std::vector<Key>{Key::Enter} : std::vector<Key>{};
-    EXPECT_EQ(bot.NextControls(game).keys, expected) << screen.picture->name;
+  } cases[] = {{Screen::Title, true},    {Screen::HowToPlay, true}, {Screen::LevelComplete, true},
+               {Screen::GameOver, true}, {Screen::YouWin, false}};
+  for (const auto& c : cases) {
+    game.state.screen = c.screen;
+    const std::vector<Key> expected = c.start ? std::vector<Key>{Key::Enter} : std::vector<Key>{};
+    EXPECT_EQ(bot.NextControls(game).keys, expected) << ScreenName(c.screen);
     EXPECT_EQ(bot.NextControls(game).padButtons, 0u);
   }
 }

@@ -7,7 +7,7 @@
 #include "platform/picture_files.h"
 #include "platform/raster_canvas.h"
 #include "tests/sim/sim_process.h"
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ TEST(SimFrames, WritesEveryKthCanvasAsTheGameDrawsIt) {
   // The same run in this process, drawn on the same kind of canvas.
   const std::unique_ptr<ScreenPictureSet> pictures = LoadScreenPictures(std::getenv("GELMORA_BIN"));
   RasterCanvas canvas;
-  HarnessOptions options;
+  HeadlessOptions options;
   options.firstSeed = 5;
   options.canvas = &canvas;
   options.pictures = &pictures->screens;
-  GameHarness game(options);
+  HeadlessGame game(options);
   game.Start();
   for (int tick = 1; tick <= 12; ++tick) {
     game.keyboard.ReleaseAll();

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class InvariantsTest : public ::testing::Test {
     return broken == nullptr ? "" : broken->name;
   }
 
-  GameHarness game;
+  HeadlessGame game;
 };
 
 TEST_F(InvariantsTest, EachRuleNamesTheFieldThatBreaksIt) {

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "tests/sim/allocation_count.h"
+#include "bench/allocation_counter.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(Simulation, EscapeShutsTheGameDown) {
   Simulation simulation(Options(100), {Hold(3, {}), Hold(1, {Key::Escape})}, kPadMap, out);
   ASSERT_EQ(simulation.Start(errors), 0);
   EXPECT_EQ(simulation.Run(errors), 0);
-  const GameHarness& game = simulation.game();
+  const HeadlessGame& game = simulation.game();
   EXPECT_TRUE(game.window.closed);
   // The shut-down gives the display its saved size back.
   ASSERT_FALSE(game.display.requests.empty());
@@ -93,6 +93,7 @@ TEST(Simulation, EscapeShutsTheGameDown) {
 // Soak runs go on for millions of ticks: with nothing printed but hashes, a
 // tick of play must not touch the heap.
 TEST(Simulation, PlaysWithoutAllocatingWhenNothingIsDrawnOrListed) {
+  if (HeapAllocations() < 0) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
   SimOptions options = Options(3000);
   options.check = true;
   options.stateHash = true;
@@ -104,12 +105,13 @@ TEST(Simulation, PlaysWithoutAllocatingWhenNothingIsDrawnOrListed) {
   ASSERT_EQ(simulation.Start(errors), 0);
   out.str(std::string(3000 * 32, ' '));  // room for every hash line before counting
   out.seekp(0);
-  const long before = AllocationCount();
+  const long before = HeapAllocations();
   EXPECT_EQ(simulation.Run(errors), 0) << errors.str();
-  EXPECT_EQ(AllocationCount() - before, 0);
+  EXPECT_EQ(HeapAllocations() - before, 0);
 }
 
 TEST(Simulation, TheBotPlaysWithoutAllocatingEither) {
+  if (HeapAllocations() < 0) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
   SimOptions options = Options(800);
   options.bot = true;
   options.check = true;
@@ -118,9 +120,9 @@ TEST(Simulation, TheBotPlaysWithoutAllocatingEither) {
   ASSERT_EQ(simulation.Start(errors), 0);
   errors.str(std::string(256, ' '));  // room for the bot's last word
   errors.seekp(0);
-  const long before = AllocationCount();
+  const long before = HeapAllocations();
   EXPECT_EQ(simulation.Run(errors), 0) << errors.str();
-  EXPECT_EQ(AllocationCount() - before, 0);
+  EXPECT_EQ(HeapAllocations() - before, 0);
   EXPECT_GT(simulation.game().world.level, 1) << "the bot finished no level in 800 ticks";
 }
 

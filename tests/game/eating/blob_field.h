@@ -3,7 +3,7 @@
 // organisms and given a round outline at rest, so the blob's own moves show.
 #include <gtest/gtest.h>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 class BlobField : public ::testing::Test {
  protected:
@@ -31,6 +31,6 @@ class BlobField : public ::testing::Test {
     world.smallSpeedY[0] = 0;
   }
 
-  GameHarness game;
+  HeadlessGame game;
   WorldState& world = game.world;
 };

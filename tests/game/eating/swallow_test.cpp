@@ -138,7 +138,7 @@ TEST_F(SwallowOrganisms, LastGreenCompletesTheLevelOrWinsOnTheLast) {
   for (int16_t level = 1; level <= 8; ++level) {
     SCOPED_TRACE(level);
     game.sounds.played.clear();
-    game.canvas.SetPicture(game.pictures.screens().image2);
+    game.state.screen = Screen::Play;
     world.playing = kTrue;
     world.level = level;
     world.greensLeft = 1;

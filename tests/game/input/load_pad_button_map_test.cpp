@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ std::array<int16_t, 10> Masks(const WorldState& w) {
 }
 
 TEST(LoadPadButtonMap, ReadsTheTenMasksInDiagramOrder) {
-  GameHarness game(HarnessOptions{.padMapText = "1\r\n2\r\n4\r\n8\r\n16\r\n32\r\n64\r\n128\r\n256\r\n512\r\n"});
+  HeadlessGame game(HeadlessOptions{.padMapText = "1\r\n2\r\n4\r\n8\r\n16\r\n32\r\n64\r\n128\r\n256\r\n512\r\n"});
   game.Start();
   EXPECT_EQ(Masks(game.world), (std::array<int16_t, 10>{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
   EXPECT_EQ(game.errors.str(), "");
@@ -28,10 +28,10 @@ TEST(LoadPadButtonMap, WithoutAUsableMapTheGameSaysWhyAndIsPlayedWithTheKeyboard
       {"1,2,4,8,16,32,64,128,256,65536\r\n", "{}: item 10 (\"65536\", Start) does not fit in 16 bits"},
   };
   for (const Case& c : cases) {
-    GameHarness game(HarnessOptions{.padMapText = c.text});
+    HeadlessGame game(HeadlessOptions{.padMapText = c.text});
     game.Start();
     std::string problem = c.problem;
-    problem.replace(problem.find("{}"), 2, game.programFolder + "/components/joystick/buttons.txt");
+    problem.replace(problem.find("{}"), 2, "buttons.txt");
     EXPECT_EQ(game.errors.str(), "Gelmora: " + problem + "; the pad is not assigned, the keyboard works\n");
     EXPECT_EQ(Masks(game.world), (std::array<int16_t, 10>{})) << "no half-read map";
 

@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
-// The harness's map: joystick buttons 1 to 10 in diagram order.
+// The headless game's map: joystick buttons 1 to 10 in diagram order.
 constexpr uint32_t kUp = 1, kUpRight = 2, kRight = 4, kDownRight = 8, kDown = 16, kDownLeft = 32, kLeft = 64,
                    kUpLeft = 128;
 
@@ -41,7 +41,7 @@ class ReadControls : public ::testing::Test {
     return held;
   }
 
-  GameHarness game;
+  HeadlessGame game;
   WorldState& world = game.world;
 };
 
@@ -157,8 +157,8 @@ TEST_F(ReadControls, DirectionsAreReadOnlyOnThePlayFieldBeforeAnEatIsCommitted) 
   EXPECT_EQ(world.firstDirection, -1);
 
   world.eatTimer = 0;
-  for (const Picture* screen : {game.pictures.screens().image1, game.pictures.screens().image5}) {
-    game.canvas.SetPicture(screen);
+  for (const Screen screen : {Screen::Title, Screen::LevelComplete}) {
+    game.state.screen = screen;
     world.screenDelay = 20;  // keep Start and Select out of it
     Poll(kRight, {Key::Numpad6});
     EXPECT_EQ(world.directionCount, 0);
@@ -178,15 +178,15 @@ TEST_F(ReadControls, EscapeClosesTheWindow) {
   EXPECT_TRUE(game.window.closed);
 }
 
-// These run with maps other than the harness's own: started, then Enter.
-void StartPlaying(GameHarness& game) {
+// These run with maps other than the headless game's own: started, then Enter.
+void StartPlaying(HeadlessGame& game) {
   game.keyboard.Hold(Key::Enter);
   game.Tick();
   game.keyboard.Release(Key::Enter);
 }
 
 TEST(ReadControlsMasks, AMaskIsMatchedWidenedWithItsSign) {
-  GameHarness game(HarnessOptions{.padMapText = "-32768,-1,4,8,16,32,64,128,256,512\r\n"});
+  HeadlessGame game(HeadlessOptions{.padMapText = "-32768,-1,4,8,16,32,64,128,256,512\r\n"});
   game.Start();
   StartPlaying(game);
   game.pad.buttons = 0x8000;
@@ -201,7 +201,7 @@ TEST(ReadControlsMasks, AMaskIsMatchedWidenedWithItsSign) {
 }
 
 TEST(ReadControlsMasks, PairSumsAreTakenWideSoTwoTopButtonsDoNotOverflow) {
-  GameHarness game(HarnessOptions{.padMapText = "16384,2,16384,8,16,32,64,128,256,512\r\n"});
+  HeadlessGame game(HeadlessOptions{.padMapText = "16384,2,16384,8,16,32,64,128,256,512\r\n"});
   game.Start();
   StartPlaying(game);
   game.pad.buttons = 32768;
@@ -212,7 +212,7 @@ TEST(ReadControlsMasks, PairSumsAreTakenWideSoTwoTopButtonsDoNotOverflow) {
 }
 
 TEST(ReadControlsMasks, AMaskNeverCapturedMatchesNothing) {
-  GameHarness game(HarnessOptions{.padMapText = "0,2,4,8,16,32,64,128,256,0\r\n"});
+  HeadlessGame game(HeadlessOptions{.padMapText = "0,2,4,8,16,32,64,128,256,0\r\n"});
   game.Start();
   game.Tick(40);  // an idle pad does not hold Start
   EXPECT_EQ(game.CurrentScreen(), Screen::Title);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fakes.h"
+#include "headless/headless_game.h"
 
 // The calls as letters, in order: C pen colour, W pen width, P plot, L line.
 inline std::string CallPattern(const std::vector<CanvasOp>& ops) {

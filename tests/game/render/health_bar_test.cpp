@@ -92,7 +92,7 @@ TEST_F(DrawHealthBar, DefeatNeedsBothTheHealthAndTheBarBelowSix) {
   for (const Case c :
        {Case{5, 5, true}, Case{6, 3, false}, Case{5, 6, false}, Case{-4, -37, true}, Case{4, 800, false}}) {
     SCOPED_TRACE(::testing::Message() << "shown " << c.shown << " health " << c.health);
-    game.canvas.SetPicture(game.pictures.screens().image2);
+    game.state.screen = Screen::Play;
     world.playing = kTrue;
     world.displayedHealth = c.shown;
     world.health = c.health;
@@ -103,7 +103,7 @@ TEST_F(DrawHealthBar, DefeatNeedsBothTheHealthAndTheBarBelowSix) {
 
 // Through whole ticks: the defeat ends play, and a retry starts with a full bar.
 TEST(HealthBarInPlay, DefeatThenRetryWithAFullBar) {
-  GameHarness game;
+  HeadlessGame game;
   game.Start();
   game.keyboard.Hold(Key::Enter);
   game.Tick();

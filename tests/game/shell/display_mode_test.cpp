@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class SetDisplayModeAtStartUp : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(SetDisplayModeAtStartUp, ShowsTheOutcomesBoxAndGoesOnToTheTitle) {
   const ModeCase& c = GetParam();
-  GameHarness game;
+  HeadlessGame game;
   game.display.outcomes = {c.outcome};
   game.dialogs.answers = {c.answer};
   game.Start();
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SetDisplayModeAtStartUp,
                          [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 TEST(SetDisplayModeAtShutDown, GoesBackToTheSizeSavedAtStartUpEvenAfterARefusal) {
-  GameHarness game;
+  HeadlessGame game;
   game.display.size = {1280, 1024};
   game.display.outcomes = {ModeChange::Refused};
   game.Start();

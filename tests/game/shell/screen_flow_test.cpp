@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/eating/blob_field.h"
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -12,13 +12,9 @@ class ScreenFlow : public ::testing::Test {
  protected:
   ScreenFlow() { game.Start(); }
 
-  void Show(Screen screen) {
-    const ScreenPictures& p = game.pictures.screens();
-    const Picture* pictures[] = {p.image1, p.image6, p.image2, p.image5, p.image4, p.image3};
-    game.canvas.SetPicture(pictures[static_cast<int>(screen)]);
-  }
+  void Show(Screen screen) { game.state.screen = screen; }
 
-  GameHarness game;
+  HeadlessGame game;
   WorldState& world = game.world;
 };
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
 TEST(Tick, ABusyTickDoesNothing) {
-  GameHarness game;
+  HeadlessGame game;
   game.Start();
   game.world.tickBusy = kTrue;
   game.Tick();
@@ -19,7 +19,7 @@ TEST(Tick, ABusyTickDoesNothing) {
 }
 
 TEST(Tick, ClearsUpdatesPresentsAndReleasesTheGuard) {
-  GameHarness game;
+  HeadlessGame game;
   game.Start();
   game.Tick(3);
   EXPECT_EQ(game.canvas.clearCount, 3);
@@ -29,7 +29,7 @@ TEST(Tick, ClearsUpdatesPresentsAndReleasesTheGuard) {
 }
 
 TEST(Tick, CountdownsRunOnScreensWithoutPlay) {
-  GameHarness game;
+  HeadlessGame game;
   game.Start();
   game.world.soundHoldTicks = 3;
   game.world.hurtSoundCooldown = 1;
@@ -48,9 +48,9 @@ using StepLog = std::vector<std::string>;
 class LoggingCanvas : public RecordingCanvas {
  public:
   explicit LoggingCanvas(StepLog& log) : log_(log) {}
-  void Clear() override {
-    log_.push_back("clear to " + GetPicture()->name);
-    RecordingCanvas::Clear();
+  void Clear(const Picture* background) override {
+    log_.push_back("clear to " + background->name);
+    RecordingCanvas::Clear(background);
   }
 
  private:
@@ -69,7 +69,7 @@ class LoggingPad : public ScriptedPad {
   StepLog& log_;
 };
 
-class LoggingWindow : public FakeWindow {
+class LoggingWindow : public HeadlessWindow {
  public:
   LoggingWindow(StepLog& log, const RecordingCanvas& canvas) : log_(log), canvas_(canvas) {}
   const WorldState* world = nullptr;
@@ -93,18 +93,19 @@ class TickOrder : public ::testing::Test {
   }
   StepLog log;
   LoggingCanvas canvas{log};
-  TestPictures pictures;
+  BlankPictures pictures;
   LoggingWindow window{log, canvas};
   LoggingPad pad{log};
   ScriptedKeyboard keyboard;
   SoundLog sounds;
-  FakeMusic music;
+  MusicLog music;
   ScriptedDisplay display;
   ScriptedDialogs dialogs;
   FixedSeeds seeds;
+  PadButtonMapInMemory padMap{std::nullopt, "buttons.txt"};
   std::ostringstream errors;
-  Form1 form{Platform{canvas, pictures.screens(), window, pad, keyboard, sounds, music, display, dialogs, seeds, errors,
-                      "/nonexistent-gelmora-folder"}};
+  Form1 form{Platform{canvas, pictures.screens(), window, pad, keyboard, sounds, music, display, dialogs, seeds, padMap,
+                      errors}};
 };
 
 TEST_F(TickOrder, ClearsToTheCurrentPictureThenUpdatesThenPresentsThenCountsDown) {
@@ -135,10 +136,9 @@ TEST(Tick, ScreenDelaySetInATickHoldsTheNextNineteen) {
   } cases[] = {{Screen::YouWin, Key::Enter, Screen::Play}, {Screen::GameOver, Key::Shift, Screen::HowToPlay}};
   for (const auto& c : cases) {
     SCOPED_TRACE(ScreenName(c.from));
-    GameHarness game;
+    HeadlessGame game;
     game.Start();
-    const ScreenPictures& screens = game.pictures.screens();
-    game.canvas.SetPicture(c.from == Screen::YouWin ? screens.image4 : screens.image3);
+    game.state.screen = c.from;
     game.keyboard.Hold(c.key);
     game.Tick();  // tick T
     EXPECT_EQ(game.CurrentScreen(), Screen::Title);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class BlobBody : public ::testing::Test {
     world.wobbleTimer = 0;
   }
 
-  GameHarness game;
+  HeadlessGame game;
   WorldState& world = game.world;
 };
 

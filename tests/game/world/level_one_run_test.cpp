@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ double Drift(double position, int direction, double speed, int ticks, double edg
 // eat would end where that organism is headed. It holds keys as a player does.
 class ScriptedPlayer {
  public:
-  explicit ScriptedPlayer(GameHarness& game) : game_(game), world_(game.world) {}
+  explicit ScriptedPlayer(HeadlessGame& game) : game_(game), world_(game.world) {}
 
   void Act() {
     game_.keyboard.ReleaseAll();
@@ -108,7 +108,7 @@ class ScriptedPlayer {
     game_.keyboard.Hold(kMoveKeys[move]);
   }
 
-  GameHarness& game_;
+  HeadlessGame& game_;
   WorldState& world_;
   int eatDirection_ = 0;
 };
@@ -118,8 +118,8 @@ class ScriptedPlayer {
 TEST(LevelOneRun, AScriptedPlayerEatsItsWayToTheLevelsEnd) {
   for (const uint64_t seed : {11, 16}) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
-    GameHarness game(HarnessOptions{.firstSeed = seed});
-    game.canvas.recording = false;
+    NullCanvas canvas;
+    HeadlessGame game(HeadlessOptions{.firstSeed = seed, .canvas = &canvas});
     game.Start();
     ScriptedPlayer player(game);
 

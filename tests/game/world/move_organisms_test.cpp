@@ -192,7 +192,7 @@ TEST_F(MoveOrganisms, AMotionlessBlackStartsMovingAtItsFirstTouch) {
 // in the same tick take nothing but still dent the outline.
 TEST_F(MoveOrganisms, OnlyTheFirstOfSeveralTouchingBlacksTakesHealth) {
   PlaceBlack(4, 440, kBlobY, 50, -1, 0, 3.0, 3.0);
-  GameHarness alone;
+  HeadlessGame alone;
   alone.form.SpawnOrganisms(30, 40, 0, 0, 0, 0, 0, 0);  // seeded as this field's generator: the same dents
   alone.world = world;
 

@@ -3,7 +3,7 @@
 // place the organisms they need and call one game procedure directly.
 #include <gtest/gtest.h>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 class OrganismField : public ::testing::Test {
  protected:
@@ -17,12 +17,12 @@ class OrganismField : public ::testing::Test {
     world.health = 800;
     world.level = 1;
     world.playing = kTrue;
-    game.canvas.SetPicture(game.pictures.screens().image2);
-    // An empty spawn: every slot free, and the game's generator freshly seeded
-    // with the harness's first seed, so its next draws are those of `draws`.
+    game.state.screen = Screen::Play;
+    // An empty spawn: every slot free, and the game's generator freshly seeded;
+    // `draws`, a copy of it, foretells its next draws.
     game.form.SpawnOrganisms(30, 40, 0, 0, 0, 0, 0, 0);
     world.hitCooldown = 0;
-    draws.Randomize();
+    draws = game.state.random;
   }
 
   void PlaceSmall(int i, int16_t kind, int16_t x, int16_t y, int16_t size = 30, int16_t dirX = 0, int16_t dirY = 0,
@@ -49,8 +49,7 @@ class OrganismField : public ::testing::Test {
     world.blackSpeedY[j] = speedY;
   }
 
-  GameHarness game;
+  HeadlessGame game;
   WorldState& world = game.world;
-  FixedSeeds sameSeeds{HarnessOptions{}.firstSeed};
-  RandomGenerator draws{sameSeeds};
+  RandomGenerator draws;
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ class SetUpLevel : public ::testing::Test {
  protected:
   SetUpLevel() { game.Start(); }
 
-  GameHarness game;
+  HeadlessGame game;
   WorldState& world = game.world;
 };
 
@@ -70,8 +70,8 @@ TEST_F(SetUpLevel, DrawsEachPointsRadiusThenItsRestFromAFreshSeed) {
   game.form.SetUpLevel();
 
   FixedSeeds sameSeed(seed);
-  RandomGenerator draws(sameSeed);
-  draws.Randomize();
+  RandomGenerator draws;
+  draws.Randomize(sameSeed);
   for (int i = 0; i < kRingPoints; ++i) {
     EXPECT_EQ(world.ringRadius[i], std::nearbyint(2 * draws.Rnd() + 50)) << i;
     EXPECT_EQ(world.restRadius[i], std::nearbyint(2 * draws.Rnd() + 50)) << i;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/world/numbers.h"
-#include "tests/support/game_harness.h"
+#include "headless/headless_game.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr std::array<LevelCounts, 8> kLevels = {{
     {8, 43, 0, 0, 0, 0, 43, 19},
 }};
 
-void SpawnAt(GameHarness& game, int level) {
+void SpawnAt(HeadlessGame& game, int level) {
   game.world.level = static_cast<int16_t>(level);
   game.form.SpawnLevel();
 }
@@ -33,7 +33,7 @@ void SpawnAt(GameHarness& game, int level) {
 TEST(Spawn, EveryLevelFillsItsSlotsInColourOrder) {
   for (const LevelCounts& row : kLevels) {
     SCOPED_TRACE(row.level);
-    GameHarness game;
+    HeadlessGame game;
     SpawnAt(game, row.level);
     const WorldState& w = game.world;
 
@@ -54,7 +54,7 @@ TEST(Spawn, EveryLevelFillsItsSlotsInColourOrder) {
 }
 
 TEST(Spawn, LevelOneAtStartUp) {
-  GameHarness game;
+  HeadlessGame game;
   game.Start();
   const WorldState& w = game.world;
   EXPECT_EQ(w.smallKind[0], kLightBlue);
@@ -66,7 +66,7 @@ TEST(Spawn, LevelOneAtStartUp) {
 
 TEST(Spawn, FullLevelsStayWithinTheirRanges) {
   for (uint64_t seed = 1; seed <= 50; ++seed) {
-    GameHarness game(HarnessOptions{.firstSeed = seed});
+    HeadlessGame game(HeadlessOptions{.firstSeed = seed});
     SpawnAt(game, 6);
     const WorldState& w = game.world;
     for (int i = 0; i < kSmallSlots; ++i) {
@@ -85,7 +85,7 @@ TEST(Spawn, FullLevelsStayWithinTheirRanges) {
 
 TEST(Spawn, NoSmallOrganismStartsMotionless) {
   for (uint64_t seed = 1; seed <= 300; ++seed) {
-    GameHarness game(HarnessOptions{.firstSeed = seed});
+    HeadlessGame game(HeadlessOptions{.firstSeed = seed});
     SpawnAt(game, 8);
     for (int i = 0; i < kSmallSlots; ++i) {
       const int16_t dx = game.world.smallDirX[i];
@@ -100,8 +100,8 @@ TEST(Spawn, NoSmallOrganismStartsMotionless) {
 constexpr int kDraws = 17;
 std::array<double, kDraws> DrawsAfterSeed(uint64_t seed) {
   FixedSeeds seeds(seed);
-  RandomGenerator reference(seeds);
-  reference.Randomize();
+  RandomGenerator reference;
+  reference.Randomize(seeds);
   std::array<double, kDraws> r{};
   for (double& value : r) value = reference.Rnd();
   return r;
@@ -131,7 +131,7 @@ TEST(Spawn, SmallOrganismDrawsInTheGameOrder) {
     SCOPED_TRACE(stillPairs);
     const uint64_t seed = SeedWithStillPairs(stillPairs);
     const auto r = DrawsAfterSeed(seed);
-    GameHarness game(HarnessOptions{.firstSeed = seed});
+    HeadlessGame game(HeadlessOptions{.firstSeed = seed});
     game.form.SpawnOrganisms(30, 40, 1, 0, 0, 0, 0, 0);
     const WorldState& w = game.world;
     EXPECT_EQ(w.smallX[0], RoundHalfEven(800 * r[0]));
@@ -146,7 +146,7 @@ TEST(Spawn, SmallOrganismDrawsInTheGameOrder) {
 }
 
 TEST(Spawn, SmallOrganismStillAfterFourDrawsHeadsRight) {
-  GameHarness game(HarnessOptions{.firstSeed = SeedWithStillPairs(4)});
+  HeadlessGame game(HeadlessOptions{.firstSeed = SeedWithStillPairs(4)});
   game.form.SpawnOrganisms(30, 40, 1, 0, 0, 0, 0, 0);
   EXPECT_EQ(game.world.smallDirX[0], 1);
   EXPECT_EQ(game.world.smallDirY[0], 0);
@@ -156,7 +156,7 @@ TEST(Spawn, BlackOrganismRedrawsFiveTimesThenMayStandStill) {
   {
     const uint64_t seed = SeedWithStillPairs(5);
     const auto r = DrawsAfterSeed(seed);
-    GameHarness game(HarnessOptions{.firstSeed = seed});
+    HeadlessGame game(HeadlessOptions{.firstSeed = seed});
     game.form.SpawnOrganisms(30, 40, 0, 1, 0, 0, 0, 0);
     const WorldState& w = game.world;
     EXPECT_EQ(w.blackX[0], RoundHalfEven(800 * r[0]));
@@ -169,7 +169,7 @@ TEST(Spawn, BlackOrganismRedrawsFiveTimesThenMayStandStill) {
     EXPECT_EQ(w.blackAlive[0], 1);
   }
   {
-    GameHarness game(HarnessOptions{.firstSeed = SeedWithStillPairs(6)});
+    HeadlessGame game(HeadlessOptions{.firstSeed = SeedWithStillPairs(6)});
     game.form.SpawnOrganisms(30, 40, 0, 1, 0, 0, 0, 0);
     EXPECT_EQ(game.world.blackDirX[0], 0);
     EXPECT_EQ(game.world.blackDirY[0], 0);
@@ -177,8 +177,8 @@ TEST(Spawn, BlackOrganismRedrawsFiveTimesThenMayStandStill) {
 }
 
 TEST(Spawn, SameSeedSameSpawn) {
-  GameHarness first(HarnessOptions{.firstSeed = 77});
-  GameHarness second(HarnessOptions{.firstSeed = 77});
+  HeadlessGame first(HeadlessOptions{.firstSeed = 77});
+  HeadlessGame second(HeadlessOptions{.firstSeed = 77});
   SpawnAt(first, 7);
   SpawnAt(second, 7);
   EXPECT_EQ(first.world.smallX, second.world.smallX);
@@ -197,7 +197,7 @@ TEST(Spawn, SameSeedSameSpawn) {
 }
 
 TEST(Spawn, FreesEverySwallowedSlot) {
-  GameHarness game;
+  HeadlessGame game;
   game.world.swallowedKind = {1, 6, 3, -1};
   game.world.swallowedX = {10, 20, 30, 40};
   game.world.swallowedSize = {30, 12, 7, 0};
@@ -210,7 +210,7 @@ TEST(Spawn, FreesEverySwallowedSlot) {
 
 TEST(Spawn, ALevelOffTheTableSpawnsNothing) {
   for (int level : {0, 9, -1}) {
-    GameHarness game;
+    HeadlessGame game;
     SpawnAt(game, 3);
     const WorldState before = game.world;
     game.world.hitCooldown = 4;

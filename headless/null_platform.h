@@ -1,54 +1,17 @@
 #pragma once
-// Fakes of the platform interfaces, shared by the unit tests and gelmora-sim.
+// The machine's side of the game in memory: scripted controls, logs of what the
+// game played and asked, fixed seeds and a pad button map handed over as text.
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/shell/platform_interfaces.h"
 #include "game/world/random_generator.h"
 
-// One canvas call, as the drawing procedures made it.
-struct CanvasOp {
-  enum class Kind { PenColor, PenWidth, Plot, Line };
-  Kind kind;
-  Color color{};
-  int16_t width = 0;
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// Records every pen, plot and line call since the last clear.
-class RecordingCanvas : public Canvas {
- public:
-  bool recording = true;  // the simulator turns it off to run without allocating
-  std::vector<CanvasOp> ops;
-  int clearCount = 0;
-
-  void SetPicture(const Picture* picture) override { picture_ = picture; }
-  const Picture* GetPicture() const override { return picture_; }
-  void Clear() override;
-  void SetPenColor(Color color) override;
-  void SetPenWidth(int16_t width) override;
-  void Plot(float x, float y) override;
-  void Line(float x1, float y1, float x2, float y2) override;
-
- private:
-  const Picture* picture_ = nullptr;
-};
-
-// Six distinct pictures with no pixels, told apart by identity like the real ones.
-class TestPictures {
- public:
-  TestPictures();
-  const ScreenPictures& screens() const { return screens_; }
-
- private:
-  std::array<Picture, 6> pictures_;
-  ScreenPictures screens_{};
-};
-
-class FakeWindow : public MainWindow {
+class HeadlessWindow : public MainWindow {
  public:
   int left = -1, top = -1, width = 0, height = 0;
   int presentCount = 0;
@@ -76,21 +39,24 @@ class ScriptedKeyboard : public Keyboard {
   std::array<bool, 11> down_{};
 };
 
+// The effects played, in order, until the owner clears it. Clearing keeps the
+// room, so a log cleared every tick allocates nothing once warm.
 class SoundLog : public SoundEffects {
  public:
-  bool recording = true;
-  std::vector<std::string> played;  // file names, in order
-  void Play(const char* name) override {
-    if (recording) played.emplace_back(name);
-  }
+  SoundLog() { played.reserve(kRoom); }
+  std::vector<std::string> played;  // file names
+  void Play(const char* name) override { played.emplace_back(name); }
+
+ private:
+  static constexpr int kRoom = 64;  // far more than a tick, or a bot's rehearsal, plays
 };
 
-class FakeMusic : public MusicPlayer {
+class MusicLog : public MusicPlayer {
  public:
-  std::string path;
+  std::string name;  // the file asked for, empty while none
   int times = 0;
-  void Play(const std::string& p, int t) override {
-    path = p;
+  void Play(const std::string& n, int t) override {
+    name = n;
     times = t;
   }
 };
@@ -98,8 +64,8 @@ class FakeMusic : public MusicPlayer {
 class ScriptedDisplay : public Display {
  public:
   DisplaySize size{1024, 768};
-  std::deque<ModeChange> outcomes;          // next SetMode results; Applied when empty
-  std::vector<DisplaySize> requests;        // every SetMode call
+  std::deque<ModeChange> outcomes;    // next SetMode results; Applied when empty
+  std::vector<DisplaySize> requests;  // every SetMode call
   int restartRequests = 0;
   DisplaySize CurrentSize() override { return size; }
   ModeChange SetMode(int width, int height) override;
@@ -127,4 +93,16 @@ class FixedSeeds : public SeedSource {
 
  private:
   uint64_t next_;
+};
+
+// A pad button map handed over as text; none: the game finds no map.
+class PadButtonMapInMemory : public PadButtonMapSource {
+ public:
+  PadButtonMapInMemory(std::optional<std::string> text, std::string source)
+      : text_(std::move(text)), source_(std::move(source)) {}
+  PadButtonMapText Read() override;
+
+ private:
+  std::optional<std::string> text_;
+  std::string source_;
 };

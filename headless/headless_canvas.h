@@ -1,0 +1,55 @@
+#pragma once
+// Canvases and pictures for the game without a screen.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/shell/platform_interfaces.h"
+
+// A canvas that keeps nothing: the game runs its drawing and nothing is painted
+// or allocated.
+class NullCanvas : public Canvas {
+ public:
+  void Clear(const Picture*) override {}
+  void SetPenColor(Color) override {}
+  void SetPenWidth(int16_t) override {}
+  void Plot(float, float) override {}
+  void Line(float, float, float, float) override {}
+};
+
+// One canvas call, as the drawing procedures made it.
+struct CanvasOp {
+  enum class Kind { PenColor, PenWidth, Plot, Line };
+  Kind kind;
+  Color color{};
+  int16_t width = 0;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Keeps every pen, plot and line call since the last clear, and what it was
+// cleared to.
+class RecordingCanvas : public Canvas {
+ public:
+  std::vector<CanvasOp> ops;
+  int clearCount = 0;
+  const Picture* background = nullptr;  // of the last clear
+
+  void Clear(const Picture* picture) override;
+  void SetPenColor(Color color) override;
+  void SetPenWidth(int16_t width) override;
+  void Plot(float x, float y) override;
+  void Line(float x1, float y1, float x2, float y2) override;
+};
+
+// Six distinct named pictures with no pixels.
+class BlankPictures {
+ public:
+  BlankPictures();
+  BlankPictures(const BlankPictures&) = delete;
+  BlankPictures& operator=(const BlankPictures&) = delete;
+  const ScreenPictures& screens() const { return screens_; }
+
+ private:
+  std::array<Picture, 6> pictures_;
+  ScreenPictures screens_{};
+};
