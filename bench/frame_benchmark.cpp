@@ -9,7 +9,7 @@
 #include "platform/raster_canvas.h"
 #include "bench/display_session.h"
 #include "platform/sdl_window.h"
-#include "tests/platform/worst_case_frame.h"
+#include "bench/worst_case_frame.h"
 
 namespace {
 

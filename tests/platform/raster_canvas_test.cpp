@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "platform/cairo_canvas.h"
-#include "tests/platform/worst_case_frame.h"
+#include "bench/worst_case_frame.h"
 
 namespace {
 

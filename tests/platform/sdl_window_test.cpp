@@ -9,7 +9,7 @@
 #include "platform/main_loop.h"
 #include "platform/sdl_pad_poll.h"
 #include "platform/sdl_session.h"
-#include "tests/platform/worst_case_frame.h"
+#include "bench/worst_case_frame.h"
 
 namespace {
 
