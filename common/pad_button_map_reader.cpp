@@ -1,13 +1,24 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "common/pad_button_map.h"
+#include "common/printable.h"
 
 namespace {
+
+// A real map is one line of a few dozen bytes; anything larger than this is not
+// one, and is refused without being read whole.
+constexpr std::size_t kLargestMap = 64 * 1024;
+
+// Editors on some systems start a UTF-8 file with an invisible byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Splits the text into items at commas and line ends (CR, LF or CR LF). A line
 // end closing the text starts no further item, so "1,2\r\n" holds two items.
@@ -38,13 +49,46 @@ std::string_view TrimBlanks(std::string_view item) {
 }
 
 std::string DescribeItem(std::string_view source, int position, std::string_view item) {
-  return std::string(source) + ": item " + std::to_string(position) + " (\"" + std::string(item) + "\", " +
+  return std::string(source) + ": item " + std::to_string(position) + " (\"" + PrintableExcerpt(item) + "\", " +
          kPadButtonNames[position - 1] + ")";
 }
+
+class OpenFile {
+ public:
+  explicit OpenFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {}
+  ~OpenFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads the whole file, but never more than kLargestMap + 1 bytes; false with
+// errno set on a read error.
+bool ReadBounded(int fd, std::string& text) {
+  text.resize(kLargestMap + 1);
+  std::size_t filled = 0;
+  while (filled < text.size()) {
+    const ssize_t got = read(fd, text.data() + filled, text.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  text.resize(filled);
+  return true;
+}
+
+constexpr const char* kTooLarge = "it is larger than 64 KB, but a pad button map is one short line";
 
 }  // namespace
 
 PadButtonMapResult ParsePadButtonMap(std::string_view text, std::string_view source) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::vector<std::string_view> items = SplitItems(text);
   if (items.size() < kPadButtonCount) {
     return {std::nullopt, std::string(source) + ": holds " + std::to_string(items.size()) +
@@ -70,13 +114,30 @@ PadButtonMapResult ParsePadButtonMap(std::string_view text, std::string_view sou
 }
 
 PadButtonMapText ReadPadButtonMapText(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return {PadButtonMapText::Status::Missing, path, {}, {}};
-  if (!std::filesystem::is_regular_file(path, error)) return {PadButtonMapText::Status::Unreadable, path, {}, {}};
-  std::ifstream file(path, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (!file.is_open() || file.bad()) return {PadButtonMapText::Status::Unreadable, path, {}, {}};
-  return {PadButtonMapText::Status::Read, path, std::move(text), {}};
+  using Status = PadButtonMapText::Status;
+  const auto unreadable = [&path](std::string problem) {
+    return PadButtonMapText{Status::Unreadable, path, {}, std::move(problem)};
+  };
+  // Opened without blocking, so a pipe in the map's place cannot stall the start.
+  const OpenFile file(path);
+  if (file.fd() < 0) {
+    const int error = errno;
+    struct stat link;
+    if (error == ENOENT && lstat(path.c_str(), &link) == 0) {
+      return unreadable("it is a symbolic link to nothing");
+    }
+    if (error == ENOENT) return {Status::Missing, path, {}, {}};
+    return unreadable(std::strerror(error));
+  }
+  struct stat info;
+  if (fstat(file.fd(), &info) != 0) return unreadable(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return unreadable("it is a folder");
+  if (!S_ISREG(info.st_mode)) return unreadable("it is not a plain file");
+  if (info.st_size > static_cast<off_t>(kLargestMap)) return unreadable(kTooLarge);
+  std::string text;
+  if (!ReadBounded(file.fd(), text)) return unreadable(std::strerror(errno));
+  if (text.size() > kLargestMap) return unreadable(kTooLarge);
+  return {Status::Read, path, std::move(text), {}};
 }
 
 PadButtonMapResult ParsePadButtonMap(const PadButtonMapText& file) {

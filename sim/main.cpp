@@ -1,12 +1,12 @@
 // gelmora-sim: the game core run headless, scripted and seeded (see --help).
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/pad_button_map.h"
 #include "sim/exit_status.h"
 #include "sim/options.h"
 #include "sim/script.h"
@@ -15,11 +15,16 @@
 
 namespace {
 
+// The map's text for the game; the game itself judges what it says.
 std::string ReadMapFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (!file || !(text << file.rdbuf())) throw UsageError("cannot read the pad button map " + path);
-  return text.str();
+  PadButtonMapText file = ReadPadButtonMapText(path);
+  if (file.status == PadButtonMapText::Status::Missing) {
+    throw UsageError("cannot read the pad button map " + path + ": there is no such file");
+  }
+  if (file.status == PadButtonMapText::Status::Unreadable) {
+    throw UsageError("cannot read the pad button map " + path + ": " + file.problem);
+  }
+  return std::move(file.text);
 }
 
 }  // namespace
@@ -43,6 +48,9 @@ int main(int argc, char** argv) {
 
   int status = simulation->Start(std::cerr);
   if (status == kExitDone) status = simulation->Run(std::cerr);
-  std::cout.flush();
+  if (!std::cout.flush() && status != kExitUsage) {
+    std::cerr << "gelmora-sim: " << OutputError() << '\n';
+    return kExitUsage;
+  }
   return status;
 }

@@ -1,5 +1,7 @@
 #include "sim/simulation.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -76,7 +78,10 @@ int Simulation::RunTicks(std::ostream& errors) {
     if (!HoldNextControls()) break;
     const Where where{tick};
     if (!Guarded(where, errors, [&] { game_->Tick(); })) return kExitGameFault;
-    Print(tick);
+    if (!Print(tick)) {
+      errors << where << ": " << OutputError() << '\n';
+      return kExitUsage;
+    }
     if (frames_) {
       try {
         frames_->AfterTick(tick);
@@ -130,7 +135,7 @@ void Simulation::Hold(const HeldControls& controls) {
   game_->pad.buttons = controls.padButtons;
 }
 
-void Simulation::Print(int64_t tick) {
+bool Simulation::Print(int64_t tick) {
   const GameState& state = game_->state;
   if (!options_.fields.empty()) {
     line_.clear();
@@ -142,4 +147,11 @@ void Simulation::Print(int64_t tick) {
     out_ << tick << ' ' << FormatStateHash(HashGameState(state)).data() << '\n';
   }
   game_->sounds.played.clear();
+  return static_cast<bool>(out_);
+}
+
+std::string OutputError() {
+  // The stream's failed write leaves its reason in errno; a full disk and a
+  // reader that went away are the usual ones.
+  return std::string("cannot write the output: ") + std::strerror(errno);
 }

@@ -14,6 +14,9 @@
 
 // One run of the headless game: the script's controls
 // held tick by tick, the requested lines printed, the invariants checked.
+// Why the output stream failed, just after it did.
+std::string OutputError();
+
 class Simulation {
  public:
   // `padMapText`: the text of the pad button map file the game loads. Throws
@@ -35,7 +38,8 @@ class Simulation {
   void ForwardGameReports(std::ostream& errors);
   bool HoldNextControls();
   void Hold(const HeldControls& controls);
-  void Print(int64_t tick);
+  // Prints the tick's line, if any; false when the output cannot be written.
+  bool Print(int64_t tick);
 
   SimOptions options_;
   Script script_;

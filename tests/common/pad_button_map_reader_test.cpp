@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,28 @@ TEST(PadButtonMapReader, NamesTheFileAndTheBadItem) {
   }
 }
 
+TEST(PadButtonMapReader, AByteOrderMarkBeforeTheFirstItemIsNoPartOfIt) {
+  EXPECT_EQ(Parse("\xEF\xBB\xBF" "1,2,4,8,16,32,64,128,256,512\r\n"), (Masks{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+}
+
+// A hostile item can neither drive the reader's terminal nor flood it.
+TEST(PadButtonMapReader, MessagesShowAShortEscapedExcerptOfTheItem) {
+  struct Case {
+    std::string item;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"\x1b]0;owned\x07\x1b[2J", "\\x1b]0;owned\\x07\\x1b[2J"},
+      {"caf\xC3\xA9", "caf\\xc3\\xa9"},
+      {"back\\slash", "back\\\\slash"},
+      {"x" + std::string(10'000'000, '7'), "x" + std::string(23, '7') + "..."},
+  };
+  for (const Case& c : cases) {
+    const PadButtonMapResult result = ParsePadButtonMap(c.item + ",2,4,8,16,32,64,128,256,512", "buttons.txt");
+    EXPECT_EQ(result.error, "buttons.txt: item 1 (\"" + c.shown + "\", up) is not a number");
+  }
+}
+
 class PadButtonMapFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -96,10 +120,37 @@ TEST_F(PadButtonMapFile, ReadsBackWhatStepgridWrites) {
   EXPECT_EQ(ReadPadButtonMapFile(path).map->masks, (Masks{1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
-TEST_F(PadButtonMapFile, AFolderInPlaceOfTheFileCannotBeRead) {
-  const std::string path = (folder_ / "buttons.txt").string();
-  std::filesystem::create_directory(path);
-  EXPECT_EQ(ReadPadButtonMapFile(path).error, path + ": the pad button map cannot be read");
+// Whatever lies in the map's place, the reader answers at once, reads at most
+// a little, and says what is wrong with which file.
+TEST_F(PadButtonMapFile, WhatCannotBeAMapIsRefusedWithTheReason) {
+  const std::filesystem::path path = folder_ / "buttons.txt";
+  struct Case {
+    const char* what;
+    void (*lay)(const std::filesystem::path& path);
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, "it is a folder"},
+      {"a named pipe", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "it is not a plain file"},
+      {"a 1 GB file", [](const auto& p) {
+         std::ofstream(p) << "1,2,4,8,16,32,64,128,256,512\r\n";
+         std::filesystem::resize_file(p, 1ull << 30);
+       },
+       "it is larger than 64 KB, but a pad button map is one short line"},
+      {"a link to nothing", [](const auto& p) { std::filesystem::create_symlink(p.parent_path() / "gone", p); },
+       "it is a symbolic link to nothing"},
+      {"a link loop", [](const auto& p) { std::filesystem::create_symlink(p, p); },
+       "Too many levels of symbolic links"},
+      {"a file whose read fails", [](const auto& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
+       "Input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path);
+    c.lay(path);
+    EXPECT_EQ(ReadPadButtonMapFile(path.string()).error,
+              path.string() + ": the pad button map cannot be read: " + c.reason);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Fuzz target: the pad button map reader on any file text. Whatever the text,
-// the reader answers a map or a message naming the file, and a map it reads
+// the reader answers a map or a short printable message naming the file, and a map it reads
 // is read back the same once Stepgrid's writer has written it out again.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const PadButtonMapResult result = ParsePadButtonMap(text, "buttons.txt");
   if (!result.map) {
     if (!result.error.starts_with("buttons.txt: ")) std::abort();
+    // The message is one short line of printable ASCII, whatever the file held.
+    if (result.error.size() > 160) std::abort();
+    for (const char c : result.error) {
+      if (c < 0x20 || c > 0x7e) std::abort();
+    }
     return 0;
   }
   if (!result.error.empty()) std::abort();

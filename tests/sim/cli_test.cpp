@@ -1,6 +1,11 @@
 // gelmora-sim run as a program: scripts, seeds, printed lines, statuses.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "game/world/world_fields.h"
 #include "tests/sim/sim_process.h"
@@ -130,6 +135,45 @@ TEST(SimProgram, BadArgumentsFilesAndScriptLinesGiveStatus2AndAMessage) {
     EXPECT_EQ(run.status, 2) << bad.what;
     EXPECT_THAT(run.err, HasSubstr("gelmora-sim: " + bad.message)) << bad.what;
     EXPECT_EQ(run.out, "") << bad.what;
+  }
+}
+
+// Runs `pipeline` in bash with SIM standing for the built gelmora-sim; its status.
+int RunPipeline(const std::string& pipeline) {
+  const std::string command =
+      "SIM='" + std::string(std::getenv("GELMORA_BIN")) + "/gelmora-sim' bash -c '" + pipeline + "'";
+  const int result = std::system(command.c_str());
+  return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+}
+
+// Output that cannot be written ends the run at once with status 2 and says
+// why, rather than running on unseen.
+TEST(SimProgram, AnOutputThatCannotBeWrittenEndsTheRun) {
+  const ScratchFolder folder;
+  const std::string err = folder.Path("err");
+  const struct {
+    const char* what;
+    std::string pipeline;
+    const char* reason;
+  } cases[] = {
+      {"a full disk", "$SIM --ticks 100000 --state-hash >/dev/full 2>" + err + "; echo $? >" + folder.Path("status"),
+       "No space left on device"},
+      // Many service managers start programs with SIGPIPE ignored.
+      {"a reader that went away",
+       "trap \"\" PIPE; { timeout 60 $SIM --ticks 100000000 --state-hash 2>" + err + "; echo $? >" +
+           folder.Path("status") + "; } | head -n 1 >/dev/null",
+       "Broken pipe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(RunPipeline(c.pipeline), 0);
+    std::ifstream statusFile(folder.Path("status"));
+    int status = -1;
+    statusFile >> status;
+    EXPECT_EQ(status, 2);
+    std::ifstream errFile(err);
+    const std::string message((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(message, HasSubstr(std::string("cannot write the output: ") + c.reason));
   }
 }
 
