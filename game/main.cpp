@@ -22,7 +22,7 @@ namespace {
 
 int RunGame() {
   SdlSession session;
-  const std::string programFolder = SdlSession::ProgramFolder();
+  const std::string programFolder = ProgramFolder();
   const auto pictures = LoadScreenPictures(programFolder);
   RasterCanvas canvas;
   SdlWindow window(canvas, programFolder);

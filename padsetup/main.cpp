@@ -4,12 +4,11 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <string>
 
 #include "padsetup/form1.h"
 #include "padsetup/form1_window.h"
 #include "padsetup/sdl_pad_motion.h"
+#include "platform/program_folder.h"
 #include "platform/sdl_pad_poll.h"
 
 namespace {
@@ -29,8 +28,6 @@ void Timer1Tick(void* data) {
   while (SDL_PollEvent(&event)) timer.pad.HandleEvent(event);
   timer.form.TimerTick();
 }
-
-std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
 }  // namespace
 
