@@ -7,8 +7,8 @@
 
 #include "padsetup/form1.h"
 #include "padsetup/form1_window.h"
-#include "padsetup/sdl_pad_motion.h"
 #include "platform/program_folder.h"
+#include "platform/sdl_pad_motion.h"
 #include "platform/sdl_pad_poll.h"
 
 namespace {
@@ -41,7 +41,7 @@ int main() {
   }
   {
     SdlPadPoll pad;
-    stepgrid::SdlPadMotion motion;
+    SdlPadMotion motion(pad);
     stepgrid::Form1Window window;
     stepgrid::Form1 form({window, window, pad, motion, ProgramFolder() + kPadButtonMapRelativePath});
     window.Bind(form);

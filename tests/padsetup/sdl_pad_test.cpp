@@ -2,7 +2,7 @@
 // joystick 0: its buttons are captured, its hat and sticks are reported.
 #include <SDL.h>
 
-#include "padsetup/sdl_pad_motion.h"
+#include "platform/sdl_pad_motion.h"
 #include "platform/sdl_pad_poll.h"
 #include "scripted_setup.h"
 
@@ -21,7 +21,7 @@ class SdlPadTest : public ::testing::Test {
     if (device != 0) GTEST_SKIP() << "a real pad is plugged in as joystick 0";
     joystick = SDL_JoystickOpen(device);
     pad.emplace();
-    motion.emplace();
+    motion.emplace(*pad);
     form.emplace(SetupPlatform{view, boxes, *pad, *motion, "/nonexistent/buttons.txt"});
     form->Load();
   }
