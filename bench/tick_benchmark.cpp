@@ -18,6 +18,7 @@
 
 #include "bench/allocation_counter.h"
 #include "platform/picture_files.h"
+#include "platform/program_folder.h"
 #include "platform/raster_canvas.h"
 #include "bench/display_session.h"
 #include "platform/sdl_window.h"
@@ -35,7 +36,7 @@ class BusiestTick {
     HeadlessOptions options;
     options.canvas = &nullCanvas_;
     if (drawn) {
-      pictures_ = LoadScreenPictures(SdlSession::ProgramFolder());
+      pictures_ = LoadScreenPictures(ProgramFolder());
       options.canvas = &canvas_;
       options.pictures = &pictures_->screens;
     }
@@ -166,7 +167,7 @@ void BM_PresentedTick(benchmark::State& state) {
   if (!OpenDisplayOrSkip(state, session)) return;
   std::optional<BusiestTick> busiest = DrawnTick(state);
   if (!busiest) return;
-  SdlWindow window(busiest->canvas(), SdlSession::ProgramFolder());
+  SdlWindow window(busiest->canvas(), ProgramFolder());
   window.MoveAndSize(0, 0, 800, 600);
   RunTicks(state, [&] {
     busiest->Restore();

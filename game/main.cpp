@@ -12,6 +12,7 @@
 #include "platform/mixer_sound_effects.h"
 #include "platform/pad_button_map_on_disk.h"
 #include "platform/picture_files.h"
+#include "platform/program_folder.h"
 #include "platform/raster_canvas.h"
 #include "platform/sdl_dialogs.h"
 #include "platform/sdl_display.h"
@@ -24,7 +25,7 @@ namespace {
 
 int RunGame() {
   SdlSession session;
-  const std::string programFolder = SdlSession::ProgramFolder();
+  const std::string programFolder = ProgramFolder();
   const auto pictures = LoadScreenPictures(programFolder);
   RasterCanvas canvas;
   SdlWindow window(canvas, programFolder);

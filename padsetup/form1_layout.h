@@ -2,11 +2,10 @@
 #include <array>
 
 #include "common/pad_button_map.h"
+#include "common/twips.h"
 
-// Stepgrid's dialog as designed, in twips (15 to a pixel on the screens it was drawn for).
+// Stepgrid's dialog as designed, in twips.
 namespace stepgrid {
-
-inline constexpr int kTwipsPerPixel = 15;
 
 struct TwipsRect {
   int left, top, width, height;

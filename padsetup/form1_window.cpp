@@ -13,6 +13,7 @@ namespace stepgrid {
 namespace {
 
 constexpr size_t kBoxLineLength = 64;
+constexpr double kTimer1Seconds = 0.01;
 
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 4 / 3)); }
 
@@ -61,6 +62,11 @@ std::string WrapLines(const std::string& text, size_t width) {
   return wrapped;
 }
 
+void Timer1Tick(void* timerTick) {
+  Fl::repeat_timeout(kTimer1Seconds, Timer1Tick, timerTick);
+  (*static_cast<std::function<void()>*>(timerTick))();
+}
+
 template <void (Form1::*Click)()>
 void ClickCallback(Fl_Widget*, void* form) {
   (static_cast<Form1*>(form)->*Click)();
@@ -97,6 +103,13 @@ void Form1Window::Bind(Form1& form) {
   command1_->callback(ClickCallback<&Form1::BeginSetupClick>, &form);
   command2_->callback(ClickCallback<&Form1::RestartClick>, &form);
   command3_->callback(ClickCallback<&Form1::SaveAndExitClick>, &form);
+}
+
+void Form1Window::Run(std::function<void()> timerTick) {
+  show();
+  Fl::add_timeout(kTimer1Seconds, Timer1Tick, &timerTick);
+  Fl::run();
+  Fl::remove_timeout(Timer1Tick, &timerTick);
 }
 
 void Form1Window::SetLabel1(const std::string& text) {

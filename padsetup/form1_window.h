@@ -4,6 +4,7 @@
 #include <FL/Fl_Double_Window.H>
 
 #include <array>
+#include <functional>
 
 #include "padsetup/form1.h"
 #include "padsetup/setup_interfaces.h"
@@ -17,6 +18,9 @@ class Form1Window : public Fl_Double_Window, public SetupView, public MessageBox
   Form1Window();
   // Routes the three buttons' clicks to the form.
   void Bind(Form1& form);
+  // Shows the dialog and runs it until it closes, calling timerTick every 10 ms
+  // (also while a message box is open).
+  void Run(std::function<void()> timerTick);
 
   void SetLabel1(const std::string& text) override;
   void SetShapeColor(int index, ShapeColor color) override;

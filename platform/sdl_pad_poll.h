@@ -19,9 +19,12 @@ class SdlPadPoll : public PadPoll {
   void HandleEvent(const SDL_Event& event);
   void Poll(JoystickPollRecord& record) override;
 
+  // The SDL instance id of the joystick open as the pad, -1 while none is.
+  int32_t OpenInstanceId() const { return instanceId_; }
+
  private:
   void OpenFirst();
   void CloseOpen();
 
-  int32_t instanceId_ = -1;  // the open pad's SDL instance id; -1: none open
+  int32_t instanceId_ = -1;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -35,12 +36,3 @@ SdlSession::SdlSession() {
 }
 
 SdlSession::~SdlSession() { SDL_Quit(); }
-
-std::string SdlSession::ProgramFolder() {
-  char* base = SDL_GetBasePath();
-  if (base == nullptr) throw std::runtime_error(std::string("cannot find the program folder: ") + SDL_GetError());
-  std::string folder = base;
-  SDL_free(base);
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 // SDL from start to end of the program: video and joystick are up while it
 // lives, and everything, the display included, is given back when it goes, on
@@ -11,7 +10,4 @@ class SdlSession {
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
-
-  // The folder of the running program, without a trailing slash.
-  static std::string ProgramFolder();
 };

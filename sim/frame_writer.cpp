@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/program_folder.h"
 #include "sim/usage_error.h"
 
 namespace {
@@ -36,8 +37,9 @@ void FrameWriter::AfterTick(int64_t tick) {
 }
 
 std::string RunningProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw UsageError("cannot find the program's folder: " + error.message());
-  return program.parent_path().string();
+  try {
+    return ProgramFolder();
+  } catch (const std::runtime_error& error) {
+    throw UsageError(error.what());
+  }
 }

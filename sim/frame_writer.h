@@ -28,5 +28,6 @@ class FrameWriter {
   RasterCanvas canvas_;
 };
 
-// The folder of the running program (the simulator's bin folder).
+// The folder of the running program (the simulator's bin folder); throws
+// UsageError naming the problem when it cannot be found.
 std::string RunningProgramFolder();

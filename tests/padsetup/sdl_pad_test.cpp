@@ -1,8 +1,12 @@
-// Stepgrid's capture step on SDL's joystick path, with a virtual dance pad as
-// joystick 0: its buttons are captured, its hat and sticks are reported.
+// Stepgrid's capture step wired as Stepgrid wires it to SDL, with a virtual
+// dance pad as joystick 0: its buttons are captured, its hat and sticks are reported.
 #include <SDL.h>
 
-#include "padsetup/sdl_pad_motion.h"
+#include <optional>
+#include <sstream>
+
+#include "platform/sdl_joystick_session.h"
+#include "platform/sdl_pad_motion.h"
 #include "platform/sdl_pad_poll.h"
 #include "scripted_setup.h"
 
@@ -14,14 +18,13 @@ class SdlPadTest : public ::testing::Test {
   static constexpr int kAxes = 2, kButtons = 16, kHats = 1;
 
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    ASSERT_EQ(SDL_Init(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    session.emplace(sessionErrors);
+    ASSERT_EQ(sessionErrors.str(), "");
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_DANCE_PAD, kAxes, kButtons, kHats);
     if (device != 0) GTEST_SKIP() << "a real pad is plugged in as joystick 0";
     joystick = SDL_JoystickOpen(device);
     pad.emplace();
-    motion.emplace();
+    motion.emplace(*pad);
     form.emplace(SetupPlatform{view, boxes, *pad, *motion, "/nonexistent/buttons.txt"});
     form->Load();
   }
@@ -30,16 +33,17 @@ class SdlPadTest : public ::testing::Test {
     motion.reset();
     pad.reset();
     if (joystick) SDL_JoystickClose(joystick);
-    SDL_Quit();
+    session.reset();
   }
 
   // One Stepgrid timer tick: SDL's events first, then the capture step.
   void Tick() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) pad->HandleEvent(event);
+    session->PassEventsTo(*pad);
     form->TimerTick();
   }
 
+  std::ostringstream sessionErrors;
+  std::optional<SdlJoystickSession> session;
   SDL_Joystick* joystick = nullptr;
   std::optional<SdlPadPoll> pad;
   std::optional<SdlPadMotion> motion;

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/sdl_pad_motion.h"
+
 namespace {
 
-// A dance pad plugged in and out through SDL's virtual joystick, read through
-// the real polling path.
+// Dance pads plugged in and out through SDL's virtual joystick, read through
+// the real polling path: the buttons by SdlPadPoll, the hats and sticks by
+// SdlPadMotion on the joystick that SdlPadPoll has open.
 class VirtualPad : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -15,27 +18,28 @@ class VirtualPad : public ::testing::Test {
   }
   static void TearDownTestSuite() { SDL_Quit(); }
 
-  void TearDown() override { Unplug(); }
-
-  void PlugIn() {
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_DANCE_PAD, 0, 16, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    device_ = SDL_JoystickOpen(index);
-    ASSERT_NE(device_, nullptr) << SDL_GetError();
-    PumpInto(pad);
+  void TearDown() override {
+    Unplug(other_);
+    Unplug(device_);
   }
 
-  void Unplug() {
-    if (device_ == nullptr) return;
-    const int index = DeviceIndex();
-    SDL_JoystickClose(device_);
-    device_ = nullptr;
-    SDL_JoystickDetachVirtual(index);
-    PumpInto(pad);
-  }
+  void PlugIn() { device_ = Attach(); }
+  void Unplug() { Unplug(device_); }
+  // A second pad, plugged in after the first.
+  void PlugInOther() { other_ = Attach(); }
 
   void Hold(int button, bool down) {
     SDL_JoystickSetVirtualButton(device_, button - 1, down ? SDL_PRESSED : SDL_RELEASED);
+    PumpInto(pad);
+  }
+
+  void SetHat(SDL_Joystick* device, Uint8 position) {
+    SDL_JoystickSetVirtualHat(device, 0, position);
+    PumpInto(pad);
+  }
+
+  void SetAxis(SDL_Joystick* device, int axis, Sint16 value) {
+    SDL_JoystickSetVirtualAxis(device, axis, value);
     PumpInto(pad);
   }
 
@@ -52,15 +56,37 @@ class VirtualPad : public ::testing::Test {
     while (SDL_PollEvent(&event)) poll.HandleEvent(event);
   }
 
-  int DeviceIndex() const {
+  SdlPadPoll pad;
+  SdlPadMotion motion{pad};
+  SDL_Joystick* device_ = nullptr;
+  SDL_Joystick* other_ = nullptr;
+
+ private:
+  // Two sticks (four axes), sixteen buttons and a hat.
+  SDL_Joystick* Attach() {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_DANCE_PAD, 4, 16, 1);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* device = SDL_JoystickOpen(index);
+    EXPECT_NE(device, nullptr) << SDL_GetError();
+    PumpInto(pad);
+    return device;
+  }
+
+  void Unplug(SDL_Joystick*& device) {
+    if (device == nullptr) return;
+    const int index = DeviceIndex(device);
+    SDL_JoystickClose(device);
+    device = nullptr;
+    SDL_JoystickDetachVirtual(index);
+    PumpInto(pad);
+  }
+
+  static int DeviceIndex(SDL_Joystick* device) {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == SDL_JoystickInstanceID(device_)) return i;
+      if (SDL_JoystickGetDeviceInstanceID(i) == SDL_JoystickInstanceID(device)) return i;
     }
     return -1;
   }
-
-  SdlPadPoll pad;
-  SDL_Joystick* device_ = nullptr;
 };
 
 TEST_F(VirtualPad, ButtonNIsBitNMinusOne) {
@@ -101,6 +127,61 @@ TEST_F(VirtualPad, APadPluggedInBeforeTheGameStartsIsOpenedAtOnce) {
   JoystickPollRecord record{};
   late.Poll(record);
   EXPECT_EQ(record.dwButtons, 8u);
+}
+
+TEST_F(VirtualPad, AHatOffCentreOrAStickFarFromRestIsMotion) {
+  PlugIn();
+  EXPECT_FALSE(motion.HatOrAxisMoved());  // at rest
+  const struct {
+    const char* name;
+    int axis;  // -1: the hat
+    int value;
+    bool moved;
+  } cases[] = {
+      {"hat up", -1, SDL_HAT_UP, true},
+      {"hat down-left", -1, SDL_HAT_LEFTDOWN, true},
+      {"stick a little right", 0, 8000, false},
+      {"stick fully right", 0, 32767, true},
+      {"stick fully up", 1, -32768, true},
+      {"second stick half left", 2, -16384, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.axis < 0) {
+      SetHat(device_, static_cast<Uint8>(c.value));
+    } else {
+      SetAxis(device_, c.axis, static_cast<Sint16>(c.value));
+    }
+    EXPECT_EQ(motion.HatOrAxisMoved(), c.moved);
+    if (c.axis < 0) {
+      SetHat(device_, SDL_HAT_CENTERED);
+    } else {
+      SetAxis(device_, c.axis, 0);
+    }
+    EXPECT_FALSE(motion.HatOrAxisMoved());
+  }
+}
+
+TEST_F(VirtualPad, MotionIsWatchedOnThePadThatIsOpenAndFollowsItsReplug) {
+  EXPECT_FALSE(motion.HatOrAxisMoved());  // no pad yet
+  PlugIn();
+  SetHat(device_, SDL_HAT_UP);
+  ASSERT_TRUE(motion.HatOrAxisMoved());
+  Unplug();  // pulled out with the hat held: nothing stays moved
+  EXPECT_FALSE(motion.HatOrAxisMoved());
+  PlugIn();
+  EXPECT_FALSE(motion.HatOrAxisMoved());
+  SetHat(device_, SDL_HAT_RIGHT);
+  EXPECT_TRUE(motion.HatOrAxisMoved());
+}
+
+TEST_F(VirtualPad, ASecondPadIsWatchedOnlyOnceTheFirstIsPulledOut) {
+  PlugIn();
+  PlugInOther();
+  SetHat(other_, SDL_HAT_DOWN);
+  EXPECT_FALSE(motion.HatOrAxisMoved());  // not the pad
+  Unplug();
+  EXPECT_TRUE(motion.HatOrAxisMoved());  // joystick 0 now, opened as the pad
 }
 
 }  // namespace
