@@ -35,8 +35,10 @@ DialogAnswer SdlDialogs::Show(const std::string& title, const std::string& text,
                                yesNo ? 2 : 1,
                                yesNo ? yesNoButtons : okButton,
                                nullptr};
-  // A signal that ends the game ends the box too, or keeps it from showing.
-  const OpenBox open;
+  // A signal that ends the game ends the box too, or keeps it from showing: the
+  // box counts as open before the check, so a signal at any moment is either
+  // seen here or ends the box's child.
+  const OpenBox openBox;
   int pressed = -1;
   if (EndingSignal() != 0 || SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
     return yesNo ? DialogAnswer::No : DialogAnswer::Ok;
