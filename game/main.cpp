@@ -1,4 +1,5 @@
 // Gelmora: the game wired to the machine through SDL, run until its window closes.
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -6,6 +7,7 @@
 #include "platform/clock_seed_source.h"
 #include "platform/component_folders.h"
 #include "platform/display_restore.h"
+#include "platform/ending_signals.h"
 #include "platform/main_loop.h"
 #include "platform/mixer_audio.h"
 #include "platform/mixer_music.h"
@@ -53,11 +55,14 @@ int RunGame() {
 }  // namespace
 
 // Every way out passes here: an error has already given the display back (the
-// SDL session unwinds) when it is reported.
+// SDL session unwinds) when it is reported. A signal that ended the game ends
+// the process once the game has shut down.
 int main() {
+  // A closed stderr must not end the game at its next message.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     const int status = RunGame();
-    DisplayRestore::RaiseDeferredSignal();
+    DieOfEndingSignal();
     return status;
   } catch (const std::exception& error) {
     std::cerr << "Gelmora: " << error.what() << '\n';

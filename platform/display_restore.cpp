@@ -5,16 +5,17 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/ending_signals.h"
+
 namespace {
 
 // Plain globals: the signal handlers and the atexit hook can reach nothing else.
 Display* armedDisplay = nullptr;
 DisplaySize savedSize{};
 volatile std::sig_atomic_t restored = 0;
-volatile std::sig_atomic_t deferredSignal = 0;
 bool exitHookInstalled = false;
 
-constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
 
 // Longest a crashed game may spend giving the display back before it dies anyway.
 constexpr unsigned kRestoreSeconds = 2;
@@ -23,8 +24,8 @@ extern "C" void RestoreAndDie(int signal, siginfo_t* info, void*) {
   // Sent by another process: the game itself is sound, so it leaves through
   // its normal shut-down, where talking to the display is safe, and dies of
   // the signal afterwards.
-  if (info != nullptr && info->si_code == SI_USER && info->si_pid != getpid()) {
-    deferredSignal = signal;
+  if (info != nullptr && info->si_code <= 0 && info->si_pid != getpid()) {
+    NoteEndingSignal(signal);
     return;
   }
   // A real crash may have struck inside the very code the restore needs: try,
@@ -50,11 +51,13 @@ DisplayRestore::DisplayRestore(Display& display, DisplaySize size) {
   action.sa_sigaction = RestoreAndDie;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER;
-  for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
+  for (int signal : kCrashSignals) sigaction(signal, &action, nullptr);
+  CatchEndingSignals();
 }
 
 DisplayRestore::~DisplayRestore() {
-  for (int signal : kFatalSignals) std::signal(signal, SIG_DFL);
+  ReleaseEndingSignals();
+  for (int signal : kCrashSignals) std::signal(signal, SIG_DFL);
   armedDisplay = nullptr;
 }
 
@@ -62,12 +65,4 @@ void DisplayRestore::Restore() {
   if (armedDisplay == nullptr || restored) return;
   restored = 1;
   armedDisplay->SetMode(savedSize.width, savedSize.height);
-}
-
-bool DisplayRestore::FatalSignalDeferred() { return deferredSignal != 0; }
-
-void DisplayRestore::RaiseDeferredSignal() {
-  if (deferredSignal == 0) return;
-  std::signal(deferredSignal, SIG_DFL);
-  std::raise(deferredSignal);
 }

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "platform/display_restore.h"
+#include "platform/ending_signals.h"
 #include "platform/tick_schedule.h"
 
 namespace {
@@ -13,14 +13,14 @@ constexpr auto kTickPeriod = std::chrono::milliseconds(25);
 
 void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, const std::function<void()>& tick) {
   TickSchedule schedule(kTickPeriod, TickSchedule::Clock::now());
-  while (!window.IsClosed() && !DisplayRestore::FatalSignalDeferred()) {
+  while (!window.IsClosed() && EndingSignal() == 0) {
     std::this_thread::sleep_until(schedule.NextDeadline());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       window.HandleEvent(event);
       pad.HandleEvent(event);
     }
-    if (window.IsClosed() || DisplayRestore::FatalSignalDeferred()) break;
+    if (window.IsClosed() || EndingSignal() != 0) break;
     tick();
     schedule.TickDone(TickSchedule::Clock::now());
   }

@@ -2,17 +2,25 @@
 
 #include <SDL_mixer.h>
 
-#include <filesystem>
-#include <system_error>
+#include "platform/wave_check.h"
+
+namespace {
+
+// Every effect the game plays.
+constexpr const char* kEffectFiles[] = {"die.wav",     "health.wav",  "lose.wav",    "pop1.wav",
+                                        "pop2.wav",    "power.wav",   "shield.wav",  "speed.wav",
+                                        "squish0.wav", "squish1.wav", "squish2.wav", "win.wav"};
+
+}  // namespace
 
 MixerSoundEffects::MixerSoundEffects(const MixerAudio& audio, const std::string& programFolder, std::ostream& errors)
     : audio_(audio), folder_(programFolder + "/components/sound/"), errors_(errors) {
   if (!audio_.open()) return;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    if (entry.path().extension() != ".wav") continue;
-    const std::string name = entry.path().filename().string();
-    if (Mix_Chunk* chunk = Mix_LoadWAV((folder_ + name).c_str())) {
+  for (const std::string name : kEffectFiles) {
+    const std::string path = folder_ + name;
+    if (std::string problem = SoundEffectProblem(path); !problem.empty()) {
+      loadErrors_[name] = problem;
+    } else if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
       chunks_[name] = chunk;
     } else {
       loadErrors_[name] = Mix_GetError();

@@ -9,9 +9,11 @@
 
 struct Mix_Chunk;
 
-// PlaySoundEffect on SDL2_mixer. Every wave file of the sound folder is loaded
-// once at start-up; each effect plays on the one channel, cutting off the one
-// before. A missing or unplayable file plays nothing and is reported once.
+// PlaySoundEffect on SDL2_mixer. The game's twelve effects are loaded from the
+// sound folder once at start-up, nothing else there; each plays on the one
+// channel, cutting off the one before. A file that is missing, unplayable, or
+// refused (over 5 MB or 10 s, or not a wave file) plays nothing and is reported
+// once, when it is first played.
 class MixerSoundEffects : public SoundEffects {
  public:
   MixerSoundEffects(const MixerAudio& audio, const std::string& programFolder, std::ostream& errors);
@@ -28,6 +30,6 @@ class MixerSoundEffects : public SoundEffects {
   std::string folder_;
   std::ostream& errors_;
   std::map<std::string, Mix_Chunk*> chunks_;       // by file name
-  std::map<std::string, std::string> loadErrors_;  // wave files that would not load
+  std::map<std::string, std::string> loadErrors_;  // effects that would not load, and why
   std::set<std::string> reported_;
 };

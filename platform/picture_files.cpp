@@ -2,12 +2,22 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace {
 
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
+constexpr int kLargestIcon = 256;
+
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// The signature, then the IHDR chunk's length and type, then width and height.
+constexpr size_t kPngSizeEnd = 24;
 
 // The files of Image1 to Image6, in that order.
 constexpr std::array<const char*, 6> kScreenFiles = {"title",  "playfield",     "gameover",
@@ -23,12 +33,61 @@ std::runtime_error PictureError(const std::string& path, const std::string& prob
   return std::runtime_error("picture " + path + ": " + problem);
 }
 
+std::string SizeText(PngSize size) { return std::to_string(size.width) + " x " + std::to_string(size.height); }
+
+// The bytes as text: printable ASCII as it is, any other byte (and the
+// backslash) as \xNN, so that no control byte reaches the terminal.
+std::string Escaped(const unsigned char* bytes, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) {
+    if (bytes[i] >= 0x20 && bytes[i] < 0x7F && bytes[i] != '\\') {
+      text += static_cast<char>(bytes[i]);
+    } else {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", bytes[i]);
+      text += escape;
+    }
+  }
+  return text;
+}
+
+uint32_t BigEndian32(const unsigned char* bytes) {
+  return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
 }  // namespace
+
+PngSize ReadPngSize(const std::string& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (file == nullptr) throw PictureError(path, std::string("cannot be opened: ") + std::strerror(errno));
+  unsigned char header[kPngSizeEnd];
+  const size_t count = std::fread(header, 1, sizeof header, file.get());
+  if (std::ferror(file.get())) throw PictureError(path, std::string("cannot be read: ") + std::strerror(errno));
+  if (count == 0) throw PictureError(path, "not a PNG file: it is empty");
+  const size_t signatureBytes = std::min(count, sizeof kPngSignature);
+  if (count < sizeof kPngSignature || std::memcmp(header, kPngSignature, signatureBytes) != 0) {
+    throw PictureError(path, "not a PNG file: it starts with \"" + Escaped(header, signatureBytes) + "\"");
+  }
+  if (count < kPngSizeEnd) {
+    throw PictureError(path, "truncated: " + std::to_string(count) + " bytes, too few for a PNG header");
+  }
+  if (std::memcmp(header + 12, "IHDR", 4) != 0) throw PictureError(path, "damaged: no IHDR header after the signature");
+  const uint32_t width = BigEndian32(header + 16);
+  const uint32_t height = BigEndian32(header + 20);
+  if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) {
+    throw PictureError(
+        path, "damaged: its header gives " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+  }
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
 
 Picture LoadPicture(const std::string& path) {
   SurfaceHolder image{cairo_image_surface_create_from_png(path.c_str())};
   const cairo_status_t status = cairo_surface_status(image.surface);
-  if (status != CAIRO_STATUS_SUCCESS) throw PictureError(path, cairo_status_to_string(status));
+  if (status != CAIRO_STATUS_SUCCESS) {
+    ReadPngSize(path);  // a file that cannot be read or is no PNG is named as such
+    throw PictureError(path, std::string("damaged PNG data (cairo: ") + cairo_status_to_string(status) + ")");
+  }
 
   Picture picture;
   picture.name = path.substr(path.find_last_of('/') + 1);
@@ -46,6 +105,14 @@ Picture LoadPicture(const std::string& path) {
     }
   }
   return picture;
+}
+
+Picture LoadIcon(const std::string& path) {
+  const PngSize size = ReadPngSize(path);
+  if (size.width > kLargestIcon || size.height > kLargestIcon) {
+    throw PictureError(path, SizeText(size) + " pixels, larger than the 256 x 256 an icon may have");
+  }
+  return LoadPicture(path);
 }
 
 void SavePng(const uint32_t* pixels, int width, int height, const std::string& path) {
@@ -69,12 +136,11 @@ std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& programF
   auto set = std::make_unique<ScreenPictureSet>();
   for (size_t i = 0; i < kScreenFiles.size(); ++i) {
     const std::string path = programFolder + "/components/pictures/" + kScreenFiles[i] + ".png";
-    set->pictures[i] = LoadPicture(path);
-    const Picture& picture = set->pictures[i];
-    if (picture.width != kScreenWidth || picture.height != kScreenHeight) {
-      throw PictureError(
-          path, std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels, not 800 x 600");
+    const PngSize size = ReadPngSize(path);
+    if (size.width != kScreenWidth || size.height != kScreenHeight) {
+      throw PictureError(path, SizeText(size) + " pixels, not 800 x 600");
     }
+    set->pictures[i] = LoadPicture(path);
   }
   const auto& p = set->pictures;
   set->screens = {&p[0], &p[1], &p[2], &p[3], &p[4], &p[5]};

@@ -6,9 +6,24 @@
 
 #include "game/shell/platform_interfaces.h"
 
+struct PngSize {
+  int width;
+  int height;
+};
+
+// Reads a PNG file's size from its header (the IHDR chunk after the signature)
+// without decoding the picture. Throws std::runtime_error naming the file and
+// the problem when it cannot be read or is no PNG; the file's first bytes are
+// shown escaped.
+PngSize ReadPngSize(const std::string& path);
+
 // Reads a PNG file into a picture of 0x00RRGGBB pixels. Throws std::runtime_error
-// naming the file and the problem when it cannot.
+// naming the file and the problem (missing, no PNG, damaged) when it cannot.
 Picture LoadPicture(const std::string& path);
+
+// The window icon: at most 256 x 256 pixels, a larger one refused by its header
+// before it is decoded. Throws std::runtime_error as LoadPicture does.
+Picture LoadIcon(const std::string& path);
 
 // Writes 0x00RRGGBB pixels as a PNG file. Throws std::runtime_error naming the
 // file and the problem when it cannot.
@@ -26,5 +41,6 @@ struct ScreenPictureSet {
 };
 
 // Loads the six 800 x 600 screen pictures from <programFolder>/components/pictures.
-// Throws std::runtime_error when one is missing, unreadable or of another size.
+// Throws std::runtime_error when one is missing, unreadable or of another size,
+// the size read from its header before it is decoded.
 std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& programFolder);

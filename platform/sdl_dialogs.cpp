@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/ending_signals.h"
+#include "platform/open_box.h"
+
 namespace {
 
 // X11 message boxes break lines at LF and would draw a CR as a stray glyph.
@@ -32,8 +35,12 @@ DialogAnswer SdlDialogs::Show(const std::string& title, const std::string& text,
                                yesNo ? 2 : 1,
                                yesNo ? yesNoButtons : okButton,
                                nullptr};
+  // A signal that ends the game ends the box too, or keeps it from showing: the
+  // box counts as open before the check, so a signal at any moment is either
+  // seen here or ends the box's child.
+  const OpenBox openBox;
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
+  if (EndingSignal() != 0 || SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
     return yesNo ? DialogAnswer::No : DialogAnswer::Ok;
   }
   return static_cast<DialogAnswer>(pressed);

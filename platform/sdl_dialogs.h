@@ -4,7 +4,8 @@
 struct SDL_Window;
 
 // Modal message boxes through SDL; Return picks the first button (OK or Yes),
-// Escape the last (OK or No). They need no game window.
+// Escape the last (OK or No). They need no game window. A signal that ends the
+// game closes the box (or keeps it from showing) as Escape would.
 class SdlDialogs : public Dialogs {
  public:
   explicit SdlDialogs(SDL_Window* parent = nullptr) : parent_(parent) {}

@@ -26,6 +26,10 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The pad steers whichever window has the focus, as the classic joystick poll did.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // SDL would turn SIGINT and SIGTERM into a quit event, which ends the game as
+  // Escape does; the game catches them itself, like every signal that ends it,
+  // so that its exit status tells a kill from a quit.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // SDL_VIDEODRIVER, when set, still wins over this.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, WindowSystems());
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {

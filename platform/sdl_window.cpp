@@ -13,13 +13,13 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 }  // namespace
 
-SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& programFolder)
+SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& programFolder, std::ostream& errors)
     : canvas_(canvas),
       window_(SDL_CreateWindow("v. 1.75", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                SDL_WINDOW_BORDERLESS)) {
   if (window_ == nullptr) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   SDL_ShowCursor(SDL_DISABLE);
-  SetIcon(programFolder + "/components/pictures/icon.png");
+  SetIcon(programFolder + "/components/pictures/icon.png", errors);
   // The window is white until the first frame reaches it.
   if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
@@ -29,9 +29,15 @@ SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& programFolde
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
 
-void SdlWindow::SetIcon(const std::string& path) {
+void SdlWindow::SetIcon(const std::string& path, std::ostream& errors) {
   if (!std::filesystem::exists(path)) return;
-  Picture icon = LoadPicture(path);
+  Picture icon;
+  try {
+    icon = LoadIcon(path);
+  } catch (const std::runtime_error& error) {
+    errors << "Gelmora: no window icon: " << error.what() << '\n';
+    return;
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                             icon.width * 4, SDL_PIXELFORMAT_RGB888);
   if (surface == nullptr) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <iostream>
 #include <string>
 
 #include "game/shell/platform_interfaces.h"
@@ -8,11 +9,13 @@ struct SDL_Window;
 union SDL_Event;
 
 // The main window: borderless, 800 x 600, no visible pointer, centred until the
-// game places it. It shows the canvas whenever the game presents a frame.
+// game places it. It shows the canvas whenever the game presents a frame. Its
+// icon comes from the program's icon.png; an icon that is damaged or larger than
+// 256 x 256 is left out with a message on `errors`, and the window opens without.
 class SdlWindow : public MainWindow {
  public:
   // Throws std::runtime_error when the window cannot be made.
-  SdlWindow(const RasterCanvas& canvas, const std::string& programFolder);
+  SdlWindow(const RasterCanvas& canvas, const std::string& programFolder, std::ostream& errors = std::cerr);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -28,7 +31,7 @@ class SdlWindow : public MainWindow {
   SDL_Window* handle() const { return window_; }
 
  private:
-  void SetIcon(const std::string& path);
+  void SetIcon(const std::string& path, std::ostream& errors);
 
   const RasterCanvas& canvas_;
   SDL_Window* window_;

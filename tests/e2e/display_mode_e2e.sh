@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game switches a 1024 x 768 desktop to 800 x 600 and gives it back on every
-# way out: Escape, closing the window, SIGTERM, SIGINT, and a crash (SIGSEGV,
-# SIGABRT). Xvfb has a single mode, so this runs a real Xorg server with the
+# way out: Escape, closing the window, a signal that ends it (SIGHUP, SIGINT,
+# SIGQUIT, SIGTERM, SIGUSR1, SIGALRM) and a crash signal sent by another process
+# (SIGSEGV, SIGABRT). Xvfb has a single mode, so this runs a real Xorg server with the
 # dummy video driver; where Xorg cannot start, the test is skipped (code 77).
 source "$(dirname "$0")/lib.sh"
 
@@ -136,8 +137,8 @@ run_and_end() {
 
 run_and_end escape 0
 run_and_end close 0
-run_and_end TERM 0
-run_and_end INT 0
-run_and_end SEGV $((128 + 11))
-run_and_end ABRT $((128 + 6))
+# A signal ends the game with the status a shell expects of it, 128 + its number.
+for signal in HUP INT QUIT TERM USR1 ALRM SEGV ABRT; do
+  run_and_end "$signal" $((128 + $(kill -l "$signal")))
+done
 echo "PASS"

@@ -74,6 +74,25 @@ e2e_wait_window() {
   e2e_fail "no window named '$name' after ${seconds}s"
 }
 
+# e2e_wait_box TITLE [SECONDS]: prints the id of the message box titled TITLE,
+# waiting for it up to SECONDS (default 10). SDL names its boxes in UTF-8 only,
+# which this xdotool cannot match: they are found in the window tree instead.
+e2e_wait_box() {
+  local title=$1 seconds=${2:-10} box tries
+  for tries in $(seq $((seconds * 10))); do
+    box=$(e2e_find_box "$title")
+    if [ -n "$box" ]; then
+      echo "$box"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "no \"$title\" box after ${seconds}s"
+}
+
+# e2e_find_box TITLE: prints the id of the message box titled TITLE, if one shows.
+e2e_find_box() { xwininfo -root -tree | awk -v name="\"$1\":" '$2 == name { print $1; exit }'; }
+
 # e2e_window_geometry ID: prints "X Y WIDTH HEIGHT" of a window.
 e2e_window_geometry() {
   local X Y WIDTH HEIGHT

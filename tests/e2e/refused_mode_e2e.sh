@@ -9,15 +9,7 @@ SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" 2>"$E2E_WORK/stderr" &
 game=$!
 e2e_on_exit "kill $game 2>/dev/null"
 
-# SDL names its message box in UTF-8 only, which this xdotool cannot match: find
-# it in the window tree instead.
-box=""
-for tries in $(seq 100); do
-  box=$(xwininfo -root -tree | awk '$2 == "\"Error\":" { print $1; exit }')
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || e2e_fail "no \"Error\" box: $(cat "$E2E_WORK/stderr")"
+box=$(e2e_wait_box Error) || e2e_fail "$(cat "$E2E_WORK/stderr")"
 read -r x y width height <<<"$(e2e_window_geometry "$box")"
 xdotool mousemove $((x + width / 2)) $((y + height / 2))
 # No window manager gives the box the focus: give it by hand.

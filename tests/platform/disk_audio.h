@@ -46,14 +46,14 @@ inline void UseDiskDriver(const std::string& rawFile) {
   unsetenv("SDL_DISKAUDIODELAY");
 }
 
-// A mono 16-bit wave file at the output's rate holding one constant level, so
-// that it reaches the output unchanged and is easy to recognise.
-inline void WriteLevelWave(const std::string& path, int16_t level, double seconds) {
-  const uint32_t frames = static_cast<uint32_t>(seconds * kRate);
-  std::ofstream out(path, std::ios::binary);
-  auto put = [&](uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i) & 0xff));
-  };
+// Writes `value` as `bytes` little-endian bytes.
+inline void PutLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i) & 0xff));
+}
+
+// Writes the header of a mono 16-bit wave at the output's rate with `frames` samples.
+inline void WriteWaveHeader(std::ofstream& out, uint32_t frames) {
+  auto put = [&](uint32_t value, int bytes) { PutLittleEndian(out, value, bytes); };
   out.write("RIFF", 4);
   put(36 + frames * 2, 4);
   out.write("WAVEfmt ", 8);
@@ -66,7 +66,26 @@ inline void WriteLevelWave(const std::string& path, int16_t level, double second
   put(16, 2);
   out.write("data", 4);
   put(frames * 2, 4);
-  for (uint32_t i = 0; i < frames; ++i) put(static_cast<uint16_t>(level), 2);
+}
+
+// A mono 16-bit wave file at the output's rate holding one constant level, so
+// that it reaches the output unchanged and is easy to recognise.
+inline void WriteLevelWave(const std::string& path, int16_t level, double seconds) {
+  const uint32_t frames = static_cast<uint32_t>(seconds * kRate);
+  std::ofstream out(path, std::ios::binary);
+  WriteWaveHeader(out, frames);
+  for (uint32_t i = 0; i < frames; ++i) PutLittleEndian(out, static_cast<uint16_t>(level), 2);
+}
+
+// A silent wave file of `bytes` bytes in all, written as a hole: it takes no
+// room on the disk, however large.
+inline void WriteSilentWave(const std::string& path, uint32_t bytes) {
+  constexpr uint32_t kHeaderBytes = 44;
+  {
+    std::ofstream out(path, std::ios::binary);
+    WriteWaveHeader(out, (bytes - kHeaderBytes) / 2);
+  }
+  std::filesystem::resize_file(path, bytes);
 }
 
 // The raw output as runs of one level; samples within +-100 count as silence.

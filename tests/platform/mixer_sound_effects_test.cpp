@@ -1,6 +1,7 @@
 #include "platform/mixer_sound_effects.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <fstream>
@@ -29,15 +30,15 @@ class MixerSoundEffectsTest : public testing::Test {
 };
 
 TEST_F(MixerSoundEffectsTest, ANewEffectCutsOffTheOneStillPlaying) {
-  WriteLevelWave(folder.soundFolder() + "/long.wav", 8000, 3.0);
-  WriteLevelWave(folder.soundFolder() + "/short.wav", -8000, 0.2);
+  WriteLevelWave(folder.soundFolder() + "/win.wav", 8000, 3.0);
+  WriteLevelWave(folder.soundFolder() + "/pop1.wav", -8000, 0.2);
   {
     MixerAudio audio(errors);
     ASSERT_TRUE(audio.open()) << errors.str();
     MixerSoundEffects effects(audio, folder.path(), errors);
-    effects.Play("long.wav");
+    effects.Play("win.wav");
     std::this_thread::sleep_for(milliseconds(300));
-    effects.Play("short.wav");
+    effects.Play("pop1.wav");
     std::this_thread::sleep_for(milliseconds(600));
   }
   const std::vector<LevelRun> sounds = Sounds(ReadRuns(folder.output()));
@@ -51,21 +52,69 @@ TEST_F(MixerSoundEffectsTest, ANewEffectCutsOffTheOneStillPlaying) {
 }
 
 TEST_F(MixerSoundEffectsTest, AMissingOrUnplayableFilePlaysNothingAndIsReportedOnce) {
-  std::ofstream(folder.soundFolder() + "/broken.wav") << "not a wave file";
+  // A wave header whose format tag SDL does not know.
+  WriteLevelWave(folder.soundFolder() + "/die.wav", 8000, 0.1);
+  std::fstream(folder.soundFolder() + "/die.wav", std::ios::in | std::ios::out | std::ios::binary)
+      .seekp(20)
+      .put('\x7f');
   {
     MixerAudio audio(errors);
     ASSERT_TRUE(audio.open()) << errors.str();
     MixerSoundEffects effects(audio, folder.path(), errors);
     for (int i = 0; i < 3; ++i) {
       effects.Play("pop1.wav");
-      effects.Play("broken.wav");
+      effects.Play("die.wav");
     }
     std::this_thread::sleep_for(milliseconds(100));
   }
   EXPECT_EQ(CountLines(errors.str(), "pop1.wav"), 1) << errors.str();
-  EXPECT_EQ(CountLines(errors.str(), "broken.wav"), 1) << errors.str();
+  EXPECT_EQ(CountLines(errors.str(), "die.wav"), 1) << errors.str();
   EXPECT_EQ(CountLines(errors.str(), ""), 2) << errors.str();
   EXPECT_TRUE(Sounds(ReadRuns(folder.output())).empty());
+}
+
+long PeakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Only the game's effects are read: a huge stray wave costs neither time nor
+// memory. An effect over 5 MB or 10 s, or not a wave at all, is refused by its
+// header, plays nothing and is named with the reason; the others still play.
+TEST_F(MixerSoundEffectsTest, OnlyTheGamesEffectsLoadAndOversizedOnesAreRefused) {
+  const std::string sound = folder.soundFolder() + "/";
+  WriteSilentWave(sound + "stray.wav", 64 << 20);  // twelve minutes
+  WriteLevelWave(sound + "pop1.wav", 8000, 0.1);
+  struct Refused {
+    const char* name;
+    const char* reason;
+  };
+  const Refused refused[] = {{"die.wav", "6291456 bytes, more than the 5 MB"},
+                             {"lose.wav", "11.0 s long, more than the 10 s"},
+                             {"win.wav", "not a RIFF wave file"}};
+  WriteSilentWave(sound + "die.wav", 6 << 20);
+  WriteLevelWave(sound + "lose.wav", 8000, 11.0);
+  std::ofstream(sound + "win.wav") << "ID3\x04 an MP3 by another name";
+  {
+    MixerAudio audio(errors);
+    ASSERT_TRUE(audio.open()) << errors.str();
+    const long peakBefore = PeakResidentKilobytes();
+    const auto start = std::chrono::steady_clock::now();
+    MixerSoundEffects effects(audio, folder.path(), errors);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(500));
+    EXPECT_LT(PeakResidentKilobytes() - peakBefore, 16 * 1024) << "a stray file was loaded";
+    for (const Refused& effect : refused) effects.Play(effect.name);
+    effects.Play("pop1.wav");
+    std::this_thread::sleep_for(milliseconds(300));
+  }
+  for (const Refused& effect : refused) {
+    EXPECT_EQ(CountLines(errors.str(), sound + effect.name + ": " + effect.reason), 1) << errors.str();
+  }
+  EXPECT_EQ(CountLines(errors.str(), ""), 3) << errors.str();
+  const std::vector<LevelRun> sounds = Sounds(ReadRuns(folder.output()));
+  ASSERT_EQ(sounds.size(), 1u) << "only pop1.wav plays";
+  EXPECT_NEAR(Seconds(sounds[0].frames), 0.1, 0.01);
 }
 
 TEST_F(MixerSoundEffectsTest, WithoutAnAudioDeviceTheGameRunsSilent) {

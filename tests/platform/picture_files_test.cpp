@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -93,6 +96,59 @@ TEST_F(PictureFolder, AMissingOrMisshapenScreenIsAClearError) {
 
   SaveScreens(640, 480);
   EXPECT_NE(ScreenLoadError(folder).find("640 x 480"), std::string::npos) << ScreenLoadError(folder);
+}
+
+// A PNG signature and header chunk for a picture of width x height, and no
+// picture data after them: decoding it could only fail.
+std::string PngHeaderOnly(uint32_t width, uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (uint32_t value : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
+  }
+  return bytes + std::string("\x08\x02\0\0\0\0\0\0\0", 9);
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each problem is named with the file in one line of plain text; sizes come
+// from the header, so an oversized picture is refused without being decoded.
+TEST_F(PictureFolder, DamagedOrOversizedPicturesAreRefusedWithTheirProblem) {
+  SaveScreens();
+  const std::string title = PicturePath("title");
+  const std::string goodPng = FileBytes(title);
+  const auto screens = [this](const std::string&) { LoadScreenPictures(folder); };
+  const auto picture = [](const std::string& path) { LoadPicture(path); };
+  const auto icon = [](const std::string& path) { LoadIcon(path); };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::function<void(const std::string&)> load;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"not a PNG", "GIF89a\x01\x1b[31m red", screens, R"(not a PNG file: it starts with "GIF89a\x01\x1b")"},
+      {"empty", "", picture, "not a PNG file: it is empty"},
+      {"header cut short", goodPng.substr(0, 14), picture, "truncated: 14 bytes, too few for a PNG header"},
+      {"data cut short", goodPng.substr(0, goodPng.size() / 2), screens, "damaged PNG data (cairo: "},
+      {"huge screen", PngHeaderOnly(10000, 10000), screens, "10000 x 10000 pixels, not 800 x 600"},
+      {"huge icon", PngHeaderOnly(2100, 2100), icon, "2100 x 2100 pixels, larger than the 256 x 256"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(title, std::ios::binary) << c.bytes;
+    try {
+      c.load(title);
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(title + ": " + c.problem), std::string::npos) << message;
+      EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; }))
+          << message;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The game's pictures as a careless or hostile install may leave them. An icon
+# far larger than an icon may be (sent to X as it is, it would end the game
+# with an X error) is left out with one line, and the game plays on. A damaged
+# screen picture ends the game with one line naming it, its bytes escaped.
+source "$(dirname "$0")/lib.sh"
+
+[ -x "$GELMORA_BIN/Gelmora" ] || e2e_fail "no program at $GELMORA_BIN/Gelmora"
+e2e_start_xvfb 800x600x24
+
+# A copy of the program and its components, to spoil.
+bin="$E2E_WORK/bin"
+mkdir -p "$bin/components"
+cp "$GELMORA_BIN/Gelmora" "$bin/"
+cp -r "$GELMORA_BIN/components/pictures" "$GELMORA_BIN/components/sound" "$bin/components/"
+pictures="$bin/components/pictures"
+
+convert -size 2100x2100 xc:orange "$pictures/icon.png"
+SDL_AUDIODRIVER=dummy "$bin/Gelmora" 2>"$E2E_WORK/icon.err" &
+game=$!
+e2e_on_exit "kill $game 2>/dev/null"
+e2e_wait_window "v. 1.75" >/dev/null
+sleep 1
+kill -0 "$game" 2>/dev/null || e2e_fail "the game ended with a 2100 x 2100 icon: $(cat "$E2E_WORK/icon.err")"
+grep -qx "Gelmora: no window icon: picture $pictures/icon.png: 2100 x 2100 pixels, larger than the 256 x 256 an icon may have" \
+  "$E2E_WORK/icon.err" || e2e_fail "the oversized icon was not named: $(cat "$E2E_WORK/icon.err")"
+e2e_press Escape
+e2e_wait_exit "$game" 5
+[ "$E2E_EXIT_STATUS" -eq 0 ] || e2e_fail "Escape ended the game with $E2E_EXIT_STATUS: $(cat "$E2E_WORK/icon.err")"
+echo "2100 x 2100 icon: left out with one line, the game played on"
+
+printf 'BM\033]0;title\007 damaged' >"$pictures/title.png"
+status=0
+SDL_AUDIODRIVER=dummy timeout 10 "$bin/Gelmora" 2>"$E2E_WORK/title.err" || status=$?
+[ "$status" -eq 1 ] || e2e_fail "a damaged title picture ended the game with $status"
+[ "$(cat "$E2E_WORK/title.err")" = "Gelmora: picture $pictures/title.png: not a PNG file: it starts with \"BM\\x1b]0;ti\"" ] ||
+  e2e_fail "unclear message for the damaged title picture: $(cat -v "$E2E_WORK/title.err")"
+echo "damaged title picture: $(cat "$E2E_WORK/title.err")"
+echo "PASS"
