@@ -18,6 +18,7 @@
 
 #include "bench/allocation_counter.h"
 #include "platform/picture_files.h"
+#include "platform/game_files.h"
 #include "platform/program_folder.h"
 #include "platform/raster_canvas.h"
 #include "bench/display_session.h"
@@ -36,7 +37,7 @@ class BusiestTick {
     HeadlessOptions options;
     options.canvas = &nullCanvas_;
     if (drawn) {
-      pictures_ = LoadScreenPictures(ProgramFolder());
+      pictures_ = LoadScreenPictures(DataFolder(ProgramFolder()));
       options.canvas = &canvas_;
       options.pictures = &pictures_->screens;
     }
@@ -167,7 +168,7 @@ void BM_PresentedTick(benchmark::State& state) {
   if (!OpenDisplayOrSkip(state, session)) return;
   std::optional<BusiestTick> busiest = DrawnTick(state);
   if (!busiest) return;
-  SdlWindow window(busiest->canvas(), ProgramFolder());
+  SdlWindow window(busiest->canvas(), DataFolder(ProgramFolder()));
   window.MoveAndSize(0, 0, 800, 600);
   RunTicks(state, [&] {
     busiest->Restore();

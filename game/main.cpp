@@ -5,7 +5,7 @@
 
 #include "game/shell/form1.h"
 #include "platform/clock_seed_source.h"
-#include "platform/component_folders.h"
+#include "platform/game_files.h"
 #include "platform/display_restore.h"
 #include "platform/ending_signals.h"
 #include "platform/main_loop.h"
@@ -28,18 +28,19 @@ namespace {
 int RunGame() {
   SdlSession session;
   const std::string programFolder = ProgramFolder();
-  const auto pictures = LoadScreenPictures(programFolder);
+  const std::string dataFolder = DataFolder(programFolder);
+  const auto pictures = LoadScreenPictures(dataFolder);
   RasterCanvas canvas;
-  SdlWindow window(canvas, programFolder);
+  SdlWindow window(canvas, dataFolder);
   SdlKeyboard keyboard;
   SdlPadPoll pad;
   MixerAudio audio(std::cerr);
-  MixerSoundEffects sounds(audio, programFolder, std::cerr);
-  MixerMusic music(audio, SoundFolder(programFolder), std::cerr);
+  MixerSoundEffects sounds(audio, dataFolder, std::cerr);
+  MixerMusic music(audio, dataFolder, std::cerr);
   SdlDisplay display(window.handle());
   SdlDialogs dialogs;
   ClockSeedSource seeds;
-  PadButtonMapOnDisk padMap(PadButtonMapPath(programFolder));
+  PadButtonMapOnDisk padMap(PadButtonMapPath(programFolder, UserFolders::FromEnvironment()));
 
   Form1 form(Platform{canvas, pictures->screens, window, pad, keyboard, sounds, music, display, dialogs, seeds,
                       padMap, std::cerr});

@@ -5,6 +5,7 @@
 #include "common/pad_button_map.h"
 #include "padsetup/form1.h"
 #include "padsetup/form1_window.h"
+#include "platform/game_files.h"
 #include "platform/program_folder.h"
 #include "platform/sdl_joystick_session.h"
 #include "platform/sdl_pad_motion.h"
@@ -15,7 +16,7 @@ int main() {
   SdlPadPoll pad;
   SdlPadMotion motion(pad);
   stepgrid::Form1Window window;
-  stepgrid::Form1 form({window, window, pad, motion, ProgramFolder() + kPadButtonMapRelativePath});
+  stepgrid::Form1 form({window, window, pad, motion, PadButtonMapPath(ProgramFolder(), UserFolders::FromEnvironment())});
   window.Bind(form);
   form.Load();
   // Every 10 ms: SDL's joystick state brought up to date, then the capture step.

@@ -12,9 +12,9 @@ struct _Mix_Music;
 // channel. A missing or unreadable file means no music; the game goes on.
 class MixerMusic : public MusicPlayer {
  public:
-  // `soundFolder`: where the music file is, with a trailing slash.
-  MixerMusic(const MixerAudio& audio, std::string soundFolder, std::ostream& errors)
-      : audio_(audio), soundFolder_(std::move(soundFolder)), errors_(errors) {}
+  // The music file is looked for in <dataFolder>/sound.
+  MixerMusic(const MixerAudio& audio, const std::string& dataFolder, std::ostream& errors)
+      : audio_(audio), soundFolder_(dataFolder + "/sound/"), errors_(errors) {}
   ~MixerMusic() override;
   MixerMusic(const MixerMusic&) = delete;
   MixerMusic& operator=(const MixerMusic&) = delete;

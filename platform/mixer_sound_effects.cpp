@@ -13,8 +13,8 @@ constexpr const char* kEffectFiles[] = {"die.wav",     "health.wav",  "lose.wav"
 
 }  // namespace
 
-MixerSoundEffects::MixerSoundEffects(const MixerAudio& audio, const std::string& programFolder, std::ostream& errors)
-    : audio_(audio), folder_(programFolder + "/components/sound/"), errors_(errors) {
+MixerSoundEffects::MixerSoundEffects(const MixerAudio& audio, const std::string& dataFolder, std::ostream& errors)
+    : audio_(audio), folder_(dataFolder + "/sound/"), errors_(errors) {
   if (!audio_.open()) return;
   for (const std::string name : kEffectFiles) {
     const std::string path = folder_ + name;

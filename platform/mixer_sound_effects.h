@@ -16,7 +16,7 @@ struct Mix_Chunk;
 // once, when it is first played.
 class MixerSoundEffects : public SoundEffects {
  public:
-  MixerSoundEffects(const MixerAudio& audio, const std::string& programFolder, std::ostream& errors);
+  MixerSoundEffects(const MixerAudio& audio, const std::string& dataFolder, std::ostream& errors);
   ~MixerSoundEffects() override;
   MixerSoundEffects(const MixerSoundEffects&) = delete;
   MixerSoundEffects& operator=(const MixerSoundEffects&) = delete;

@@ -132,10 +132,10 @@ void SavePng(const uint32_t* pixels, int width, int height, const std::string& p
   if (status != CAIRO_STATUS_SUCCESS) throw PictureError(path, cairo_status_to_string(status));
 }
 
-std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& programFolder) {
+std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& dataFolder) {
   auto set = std::make_unique<ScreenPictureSet>();
   for (size_t i = 0; i < kScreenFiles.size(); ++i) {
-    const std::string path = programFolder + "/components/pictures/" + kScreenFiles[i] + ".png";
+    const std::string path = dataFolder + "/pictures/" + kScreenFiles[i] + ".png";
     const PngSize size = ReadPngSize(path);
     if (size.width != kScreenWidth || size.height != kScreenHeight) {
       throw PictureError(path, SizeText(size) + " pixels, not 800 x 600");

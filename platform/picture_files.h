@@ -40,7 +40,7 @@ struct ScreenPictureSet {
   ScreenPictures screens{};
 };
 
-// Loads the six 800 x 600 screen pictures from <programFolder>/components/pictures.
+// Loads the six 800 x 600 screen pictures from <dataFolder>/pictures.
 // Throws std::runtime_error when one is missing, unreadable or of another size,
 // the size read from its header before it is decoded.
-std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& programFolder);
+std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& dataFolder);

@@ -13,13 +13,13 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 }  // namespace
 
-SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& programFolder, std::ostream& errors)
+SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& dataFolder, std::ostream& errors)
     : canvas_(canvas),
       window_(SDL_CreateWindow("v. 1.75", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                SDL_WINDOW_BORDERLESS)) {
   if (window_ == nullptr) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   SDL_ShowCursor(SDL_DISABLE);
-  SetIcon(programFolder + "/components/pictures/icon.png", errors);
+  SetIcon(dataFolder + "/pictures/icon.png", errors);
   // The window is white until the first frame reaches it.
   if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));

@@ -15,7 +15,7 @@ union SDL_Event;
 class SdlWindow : public MainWindow {
  public:
   // Throws std::runtime_error when the window cannot be made.
-  SdlWindow(const RasterCanvas& canvas, const std::string& programFolder, std::ostream& errors = std::cerr);
+  SdlWindow(const RasterCanvas& canvas, const std::string& dataFolder, std::ostream& errors = std::cerr);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, when any are missing.
+# Installs the Debian packages that the work at hand needs, when any are missing:
+#   --build    building and playing the game (scripts/play.sh)
+#   --package  that, and building the Debian package (scripts/package.sh)
+#   --test     everything: the test tools too (scripts/test.sh); the default
 # Works as root and, for a normal user, through sudo.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config git
+build=(
+  build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev
   libfltk1.3-dev
+  fonts-dejavu-core
+)
+package=(dpkg-dev fakeroot file)
+test=(
+  git
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils x11-xserver-utils xserver-xorg-video-dummy xserver-xorg-core
   xfonts-base
-  fonts-dejavu-core
   clang libclang-rt-14-dev
   lame sox python3 time
+  desktop-file-utils appstream man-db
 )
+
+case "${1:---test}" in
+  --build) packages=("${build[@]}") ;;
+  --package) packages=("${build[@]}" "${package[@]}") ;;
+  --test) packages=("${build[@]}" "${package[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: install-deps.sh [--build | --package | --test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGELMORA_TESTS=OFF -DGELMORA_BENCHMARKS=OFF >/dev/null
 cmake --build build -j "$(nproc)" --target Gelmora Stepgrid
 exec build/bin/Gelmora

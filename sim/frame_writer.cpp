@@ -5,14 +5,15 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/game_files.h"
 #include "platform/program_folder.h"
 #include "sim/usage_error.h"
 
 namespace {
 
-std::unique_ptr<ScreenPictureSet> LoadPictures(const std::string& programFolder) {
+std::unique_ptr<ScreenPictureSet> LoadPictures(const std::string& dataFolder) {
   try {
-    return LoadScreenPictures(programFolder);
+    return LoadScreenPictures(dataFolder);
   } catch (const std::runtime_error& error) {
     throw UsageError(std::string("--frames: ") + error.what());
   }
@@ -20,8 +21,8 @@ std::unique_ptr<ScreenPictureSet> LoadPictures(const std::string& programFolder)
 
 }  // namespace
 
-FrameWriter::FrameWriter(const std::string& folder, int64_t every, const std::string& programFolder)
-    : folder_(folder), every_(every), pictures_(LoadPictures(programFolder)) {
+FrameWriter::FrameWriter(const std::string& folder, int64_t every, const std::string& dataFolder)
+    : folder_(folder), every_(every), pictures_(LoadPictures(dataFolder)) {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error || !std::filesystem::is_directory(folder_)) {
@@ -36,9 +37,9 @@ void FrameWriter::AfterTick(int64_t tick) {
   SavePng(canvas_.pixels(), canvas_.width(), canvas_.height(), folder_ + name);
 }
 
-std::string RunningProgramFolder() {
+std::string RunningDataFolder() {
   try {
-    return ProgramFolder();
+    return DataFolder(ProgramFolder());
   } catch (const std::runtime_error& error) {
     throw UsageError(error.what());
   }

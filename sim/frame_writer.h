@@ -10,9 +10,9 @@
 // and writes every K-th tick's canvas as <folder>/frame-NNNNNN.png.
 class FrameWriter {
  public:
-  // Loads the pictures from <programFolder>/components/pictures and makes the
-  // folder; throws UsageError when either fails.
-  FrameWriter(const std::string& folder, int64_t every, const std::string& programFolder);
+  // Loads the pictures from <dataFolder>/pictures and makes the folder; throws
+  // UsageError when either fails.
+  FrameWriter(const std::string& folder, int64_t every, const std::string& dataFolder);
 
   Canvas& canvas() { return canvas_; }
   const ScreenPictures& pictures() const { return pictures_->screens; }
@@ -28,6 +28,6 @@ class FrameWriter {
   RasterCanvas canvas_;
 };
 
-// The folder of the running program (the simulator's bin folder); throws
-// UsageError naming the problem when it cannot be found.
-std::string RunningProgramFolder();
+// The game's pictures and sounds as the running simulator finds them, beside it
+// or installed; throws UsageError naming the problem when they cannot be found.
+std::string RunningDataFolder();

@@ -47,7 +47,7 @@ Simulation::Simulation(const SimOptions& options, Script script, std::string pad
   game.padMapSource = options_.mapPath.value_or(game.padMapSource);
   game.canvas = &nullCanvas_;
   if (options_.framesFolder) {
-    frames_ = std::make_unique<FrameWriter>(*options_.framesFolder, options_.frameEvery, RunningProgramFolder());
+    frames_ = std::make_unique<FrameWriter>(*options_.framesFolder, options_.frameEvery, RunningDataFolder());
     game.canvas = &frames_->canvas();
     game.pictures = &frames_->pictures();
   }

@@ -11,7 +11,12 @@ void MakeYouWin(const std::string& folder);
 void MakeLevelComplete(const std::string& folder);
 void MakeHowToPlay(const std::string& folder);
 void MakePlayField(const std::string& folder);
+// The game window's 32 x 32 icon, icon.png.
 void MakeIcon(const std::string& folder);
+// The menu icons of both programs at every size the desktop is given:
+// gelmora-N.png and stepgrid-N.png.
+inline constexpr int kDesktopIconSizes[] = {32, 64, 128, 256};
+void MakeDesktopIcons(const std::string& folder);
 
 void MakeSoundEffects(const std::string& folder);
 // The music as a wave file; scripts/make-assets.sh encodes it to MP3 with lame.

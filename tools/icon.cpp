@@ -1,16 +1,28 @@
-// The program's 32 x 32 icon: a green blob with a wobbly outline about to eat a red organism.
+// The programs' icons, drawn on a 32-unit grid and scaled: Gelmora's green blob
+// with a wobbly outline about to eat a red organism, and Stepgrid's floor pad,
+// eight arrow buttons round an empty centre with one lit.
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "tools/assets.h"
 #include "tools/picture_kit.h"
 
 namespace assets {
 
-void MakeIcon(const std::string& folder) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32);
-  cairo_t* cr = cairo_create(surface);
+namespace {
 
+constexpr double kGrid = 32;  // the units the icons are drawn in
+
+// A transparent size x size painting whose context draws in grid units.
+Painting NewIcon(int size) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(surface);
+  if (size != kGrid) cairo_scale(cr, size / kGrid, size / kGrid);
+  return {surface, cr};
+}
+
+void DrawBlobIcon(cairo_t* cr) {
   constexpr int kPoints = 80;
   for (int i = 0; i <= kPoints; ++i) {
     const double angle = 2 * std::numbers::pi * i / kPoints;
@@ -29,8 +41,43 @@ void MakeIcon(const std::string& folder) {
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   Ball(cr, 26, 6, 10, kRed);
+}
 
-  Save({surface, cr}, folder + "/icon.png");
+void DrawPadIcon(cairo_t* cr) {
+  cairo_rectangle(cr, 1, 1, 30, 30);
+  cairo_set_source_rgb(cr, 0.18, 0.18, 0.22);
+  cairo_fill(cr);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1) continue;  // the pad's empty centre
+      const bool lit = row == 0 && column == 1;
+      cairo_rectangle(cr, 3 + 9.3 * column, 3 + 9.3 * row, 7.4, 7.4);
+      if (lit) {
+        cairo_set_source_rgb(cr, 0.95, 0.20, 0.15);
+      } else {
+        cairo_set_source_rgb(cr, 0.25, 0.75, 0.30);
+      }
+      cairo_fill(cr);
+    }
+  }
+}
+
+void SaveIcon(void (*draw)(cairo_t*), int size, const std::string& path) {
+  const Painting icon = NewIcon(size);
+  draw(icon.cr);
+  Save(icon, path);
+}
+
+}  // namespace
+
+void MakeIcon(const std::string& folder) { SaveIcon(DrawBlobIcon, 32, folder + "/icon.png"); }
+
+void MakeDesktopIcons(const std::string& folder) {
+  for (const int size : kDesktopIconSizes) {
+    const std::string suffix = "-" + std::to_string(size) + ".png";
+    SaveIcon(DrawBlobIcon, size, folder + "/gelmora" + suffix);
+    SaveIcon(DrawPadIcon, size, folder + "/stepgrid" + suffix);
+  }
 }
 
 }  // namespace assets

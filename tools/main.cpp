@@ -1,14 +1,14 @@
-// gelmora-make-assets: writes the six screen pictures and the icon into one
-// folder, the wave effects into another, and the music as a wave file that
-// scripts/make-assets.sh encodes to MP3.
+// gelmora-make-assets: writes the six screen pictures and the window icon into
+// one folder, the wave effects into another, the music as a wave file that
+// scripts/make-assets.sh encodes to MP3, and the menu icons into a fourth.
 #include <exception>
 #include <iostream>
 
 #include "tools/assets.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: gelmora-make-assets <pictures folder> <sound folder> <music wave file>\n";
+  if (argc != 5) {
+    std::cerr << "usage: gelmora-make-assets <pictures folder> <sound folder> <music wave file> <icons folder>\n";
     return 2;
   }
   try {
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     assets::MakeIcon(pictures);
     assets::MakeSoundEffects(sounds);
     assets::MakeMusicWave(argv[3]);
+    assets::MakeDesktopIcons(argv[4]);
   } catch (const std::exception& e) {
     std::cerr << "gelmora-make-assets: " << e.what() << '\n';
     return 1;

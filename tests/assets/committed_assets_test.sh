@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The committed pictures and sounds are what the generator makes now, and have
-# the form the game needs: 800 x 600 screens, a 32 x 32 icon, 16-bit mono wave
-# effects, and a music loop of at least 30 seconds.
+# the form the game needs: 800 x 600 screens, a 32 x 32 window icon, the menu
+# icons at their sizes, 16-bit mono wave effects, and a music loop of at least
+# 30 seconds.
 #   $1  the gelmora-make-assets program   $2  the source tree
 set -euo pipefail
 generator=$1
@@ -17,16 +18,25 @@ fail() {
   exit 1
 }
 
-mkdir -p "$work/pictures" "$work/sound"
-"$generator" "$work/pictures" "$work/sound" "$work/music.wav"
+mkdir -p "$work/pictures" "$work/sound" "$work/icons"
+"$generator" "$work/pictures" "$work/sound" "$work/music.wav" "$work/icons"
+
+same_picture() {  # committed, generated, wanted size
+  local size differing
+  size=$(identify -format '%wx%h' "$1")
+  [ "$size" = "$3" ] || fail "$1 is $size, not $3"
+  differing=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  [ "${differing%%.*}" = 0 ] || fail "$1 differs from the generator's in $differing pixels: run scripts/make-assets.sh"
+}
 
 for picture in title playfield gameover youwin levelcomplete howtoplay icon; do
-  committed="$source_tree/game/assets/$picture.png"
-  size=$(identify -format '%wx%h' "$committed")
   if [ "$picture" = icon ]; then wanted=32x32; else wanted=800x600; fi
-  [ "$size" = "$wanted" ] || fail "$picture.png is $size, not $wanted"
-  differing=$(compare -metric AE "$committed" "$work/pictures/$picture.png" null: 2>&1 || true)
-  [ "${differing%%.*}" = 0 ] || fail "$picture.png differs from the generator's in $differing pixels: run scripts/make-assets.sh"
+  same_picture "$source_tree/game/assets/$picture.png" "$work/pictures/$picture.png" "$wanted"
+done
+for program in gelmora stepgrid; do
+  for size in 32 64 128 256; do
+    same_picture "$source_tree/packaging/icons/$program-$size.png" "$work/icons/$program-$size.png" "${size}x$size"
+  done
 done
 
 for effect in die lose squish0 squish1 squish2 pop1 pop2 speed shield power health win; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game opens its 800 x 600 window at the screen's corner showing the
 # title picture, and Escape ends it at once with status 0. Without a display, or
-# without its pictures, it says so in one line and fails.
+# without its pictures and sounds, it says so in one line and fails.
 source "$(dirname "$0")/lib.sh"
 
 game="$GELMORA_BIN/Gelmora"
@@ -17,14 +17,14 @@ grep -q "cannot open the display" "$E2E_WORK/nodisplay.err" || e2e_fail "unclear
 
 e2e_start_xvfb 800x600x24
 
-# A copy of the program with no components beside it: the missing title picture is named.
+# A copy of the program with no components beside it: the missing folder is named.
 mkdir "$E2E_WORK/bare"
 cp "$game" "$E2E_WORK/bare/Gelmora"
 status=0
 SDL_AUDIODRIVER=dummy timeout 10 "$E2E_WORK/bare/Gelmora" 2>"$E2E_WORK/bare.err" || status=$?
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || e2e_fail "Gelmora without its pictures ended with status $status"
-[ "$(wc -l <"$E2E_WORK/bare.err")" -eq 1 ] && grep -q "title.png" "$E2E_WORK/bare.err" ||
-  e2e_fail "expected one line naming the missing picture, got: $(cat "$E2E_WORK/bare.err")"
+[ "$(wc -l <"$E2E_WORK/bare.err")" -eq 1 ] && grep -q "$E2E_WORK/bare/components" "$E2E_WORK/bare.err" ||
+  e2e_fail "expected one line naming the missing folder, got: $(cat "$E2E_WORK/bare.err")"
 
 # The game itself.
 SDL_AUDIODRIVER=dummy "$game" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err" &

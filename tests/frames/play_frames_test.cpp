@@ -31,7 +31,7 @@ struct Scene {
 };
 
 const ScreenPictures& RealPictures() {
-  static const std::unique_ptr<ScreenPictureSet> pictures = LoadScreenPictures(std::getenv("GELMORA_BIN"));
+  static const std::unique_ptr<ScreenPictureSet> pictures = LoadScreenPictures(std::string(std::getenv("GELMORA_BIN")) + "/components");
   return pictures->screens;
 }
 

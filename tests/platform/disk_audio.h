@@ -32,7 +32,8 @@ class ProgramFolder {
   }
   ~ProgramFolder() { std::filesystem::remove_all(path_); }
   const std::string& path() const { return path_; }
-  std::string soundFolder() const { return path_ + "/components/sound"; }
+  std::string dataFolder() const { return path_ + "/components"; }
+  std::string soundFolder() const { return dataFolder() + "/sound"; }
   std::string output() const { return path_ + "/output.raw"; }
 
  private:

@@ -35,7 +35,7 @@ TEST_F(MixerSoundEffectsTest, ANewEffectCutsOffTheOneStillPlaying) {
   {
     MixerAudio audio(errors);
     ASSERT_TRUE(audio.open()) << errors.str();
-    MixerSoundEffects effects(audio, folder.path(), errors);
+    MixerSoundEffects effects(audio, folder.dataFolder(), errors);
     effects.Play("win.wav");
     std::this_thread::sleep_for(milliseconds(300));
     effects.Play("pop1.wav");
@@ -60,7 +60,7 @@ TEST_F(MixerSoundEffectsTest, AMissingOrUnplayableFilePlaysNothingAndIsReportedO
   {
     MixerAudio audio(errors);
     ASSERT_TRUE(audio.open()) << errors.str();
-    MixerSoundEffects effects(audio, folder.path(), errors);
+    MixerSoundEffects effects(audio, folder.dataFolder(), errors);
     for (int i = 0; i < 3; ++i) {
       effects.Play("pop1.wav");
       effects.Play("die.wav");
@@ -101,7 +101,7 @@ TEST_F(MixerSoundEffectsTest, OnlyTheGamesEffectsLoadAndOversizedOnesAreRefused)
     ASSERT_TRUE(audio.open()) << errors.str();
     const long peakBefore = PeakResidentKilobytes();
     const auto start = std::chrono::steady_clock::now();
-    MixerSoundEffects effects(audio, folder.path(), errors);
+    MixerSoundEffects effects(audio, folder.dataFolder(), errors);
     EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(500));
     EXPECT_LT(PeakResidentKilobytes() - peakBefore, 16 * 1024) << "a stray file was loaded";
     for (const Refused& effect : refused) effects.Play(effect.name);
@@ -122,7 +122,7 @@ TEST_F(MixerSoundEffectsTest, WithoutAnAudioDeviceTheGameRunsSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   MixerAudio audio(errors);
   EXPECT_FALSE(audio.open());
-  MixerSoundEffects effects(audio, folder.path(), errors);
+  MixerSoundEffects effects(audio, folder.dataFolder(), errors);
   effects.Play("pop1.wav");
   effects.Play("missing.wav");
   EXPECT_EQ(CountLines(errors.str(), "no sound"), 1) << errors.str();

@@ -68,7 +68,7 @@ TEST_F(PictureFolder, LoadingErrorsNameTheFileAndTheProblem) {
 
 TEST_F(PictureFolder, TheSixScreensLoadInTheirOrder) {
   SaveScreens();
-  const auto set = LoadScreenPictures(folder);
+  const auto set = LoadScreenPictures(folder + "/components");
   const Picture* screens[6] = {set->screens.image1, set->screens.image2, set->screens.image3,
                                set->screens.image4, set->screens.image5, set->screens.image6};
   for (int i = 0; i < 6; ++i) {
@@ -82,7 +82,7 @@ TEST_F(PictureFolder, TheSixScreensLoadInTheirOrder) {
 // The message LoadScreenPictures fails with; empty when it loads.
 std::string ScreenLoadError(const std::string& folder) {
   try {
-    LoadScreenPictures(folder);
+    LoadScreenPictures(folder + "/components");
   } catch (const std::runtime_error& error) {
     return error.what();
   }
@@ -119,7 +119,7 @@ TEST_F(PictureFolder, DamagedOrOversizedPicturesAreRefusedWithTheirProblem) {
   SaveScreens();
   const std::string title = PicturePath("title");
   const std::string goodPng = FileBytes(title);
-  const auto screens = [this](const std::string&) { LoadScreenPictures(folder); };
+  const auto screens = [this](const std::string&) { LoadScreenPictures(folder + "/components"); };
   const auto picture = [](const std::string& path) { LoadPicture(path); };
   const auto icon = [](const std::string& path) { LoadIcon(path); };
   struct Case {

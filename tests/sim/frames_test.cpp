@@ -18,7 +18,7 @@ TEST(SimFrames, WritesEveryKthCanvasAsTheGameDrawsIt) {
   ASSERT_EQ(run.status, 0) << run.err;
 
   // The same run in this process, drawn on the same kind of canvas.
-  const std::unique_ptr<ScreenPictureSet> pictures = LoadScreenPictures(std::getenv("GELMORA_BIN"));
+  const std::unique_ptr<ScreenPictureSet> pictures = LoadScreenPictures(std::string(std::getenv("GELMORA_BIN")) + "/components");
   RasterCanvas canvas;
   HeadlessOptions options;
   options.firstSeed = 5;

@@ -1,0 +1,67 @@
+#include "platform/game_files.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "common/pad_button_map.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+fs::path Beside(const std::string& programFolder) { return fs::path(programFolder) / "components"; }
+
+// <prefix>/games/gelmora keeps its data in <prefix>/share/games/gelmora.
+fs::path Installed(const std::string& programFolder) {
+  return fs::path(programFolder).parent_path() / "share" / "games" / "gelmora";
+}
+
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+}  // namespace
+
+std::string DataFolder(const std::string& programFolder) {
+  for (const fs::path& folder : {Beside(programFolder), Installed(programFolder)}) {
+    if (IsFolder(folder)) return folder.string();
+  }
+  throw std::runtime_error("cannot find the game's pictures and sounds: neither " + Beside(programFolder).string() +
+                           " nor " + Installed(programFolder).string() + " is a folder");
+}
+
+UserFolders UserFolders::FromEnvironment() {
+  UserFolders user{Variable("XDG_CONFIG_HOME"), Variable("HOME")};
+  if (!user.home) {
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) user.home = entry->pw_dir;
+  }
+  return user;
+}
+
+std::string PadButtonMapPath(const std::string& programFolder, const UserFolders& user) {
+  const fs::path beside = Beside(programFolder);
+  const bool installed = !IsFolder(beside) && IsFolder(Installed(programFolder));
+  // Beside the program when Stepgrid may write there: the deepest of the map's
+  // folders that is already there, where it makes the rest.
+  fs::path existing = beside / "joystick";
+  while (!IsFolder(existing) && existing != programFolder) existing = existing.parent_path();
+  if (!installed && access(existing.c_str(), W_OK) == 0) return programFolder + kPadButtonMapRelativePath;
+
+  // The base directory rules: a relative XDG_CONFIG_HOME is to be ignored.
+  if (user.configHome && fs::path(*user.configHome).is_absolute()) {
+    return (fs::path(*user.configHome) / "gelmora" / "buttons.txt").string();
+  }
+  if (!user.home) throw std::runtime_error("cannot find the pad button map: neither XDG_CONFIG_HOME nor HOME is set");
+  return (fs::path(*user.home) / ".config" / "gelmora" / "buttons.txt").string();
+}

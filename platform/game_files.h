@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// Where the programs' files are, by one rule for both programs and the
+// simulator. Run from a build folder or an unpacked copy, the files lie in
+// components/ beside the program; installed as a Debian game
+// (<prefix>/games/gelmora), the pictures and sounds are in
+// <prefix>/share/games/gelmora and the pad button map is the player's own.
+
+// The folder of the pictures and the sound folder, beside each other. Throws
+// std::runtime_error naming the places looked at when neither is there.
+std::string DataFolder(const std::string& programFolder);
+
+// The player's folders, as the environment gives them.
+struct UserFolders {
+  std::optional<std::string> configHome;  // XDG_CONFIG_HOME
+  std::optional<std::string> home;        // HOME, or the password database's
+  static UserFolders FromEnvironment();
+};
+
+// The pad button map: components/joystick/buttons.txt beside the program when
+// the program runs from a folder of its own that may be written (a build
+// folder, an unpacked copy), else, as when installed,
+// $XDG_CONFIG_HOME/gelmora/buttons.txt (~/.config when the variable is unset,
+// empty or relative). Throws std::runtime_error when there is no home.
+std::string PadButtonMapPath(const std::string& programFolder, const UserFolders& user);

@@ -1,0 +1,93 @@
+// Where both programs find their files: beside the program in a build folder or
+// an unpacked copy, in share/games/gelmora and the player's own folder once
+// installed.
+#include "platform/game_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameFiles : public ::testing::Test {
+ protected:
+  GameFiles() {
+    std::string pattern = (fs::temp_directory_path() / "gelmora-files-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+    root_ = pattern;
+  }
+  ~GameFiles() override { fs::remove_all(root_); }
+
+  std::string Folder(const std::string& path) const {
+    fs::create_directories(root_ / path);
+    return (root_ / path).string();
+  }
+  std::string Path(const std::string& path) const { return (root_ / path).string(); }
+
+  const UserFolders player{"/home/ann/.cfg", "/home/ann"};
+  fs::path root_;
+};
+
+TEST_F(GameFiles, ABuildFolderKeepsEverythingBesideTheProgram) {
+  const std::string bin = Folder("build/bin");
+  Folder("build/bin/components/joystick");
+  EXPECT_EQ(DataFolder(bin), Path("build/bin/components"));
+  EXPECT_EQ(PadButtonMapPath(bin, player), Path("build/bin/components/joystick/buttons.txt"));
+}
+
+TEST_F(GameFiles, AProgramAloneInAFolderMakesTheMapBesideIt) {
+  const std::string bin = Folder("copy");
+  EXPECT_EQ(PadButtonMapPath(bin, player), Path("copy/components/joystick/buttons.txt"));
+}
+
+TEST_F(GameFiles, AnInstalledGameReadsItsDataFromShareAndTheMapFromThePlayersFolder) {
+  for (const char* prefix : {"usr", "usr/local"}) {
+    SCOPED_TRACE(prefix);
+    const std::string games = Folder(std::string(prefix) + "/games");
+    Folder(std::string(prefix) + "/share/games/gelmora");
+    EXPECT_EQ(DataFolder(games), Path(std::string(prefix) + "/share/games/gelmora"));
+    EXPECT_EQ(PadButtonMapPath(games, player), "/home/ann/.cfg/gelmora/buttons.txt");
+  }
+}
+
+TEST_F(GameFiles, ThePlayersFolderFollowsTheBaseDirectoryRules) {
+  const std::string games = Folder("usr/games");
+  Folder("usr/share/games/gelmora");
+  const struct {
+    UserFolders user;
+    std::string map;
+  } cases[] = {
+      {{"/home/ann/.cfg", "/home/ann"}, "/home/ann/.cfg/gelmora/buttons.txt"},
+      {{std::nullopt, "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt"},
+      {{"relative/cfg", "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PadButtonMapPath(games, c.user), c.map);
+  EXPECT_THROW(PadButtonMapPath(games, UserFolders{}), std::runtime_error);
+}
+
+TEST_F(GameFiles, AnUnpackedCopyThatCannotBeWrittenKeepsTheMapInThePlayersFolder) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
+  const std::string bin = Folder("opt/gelmora");
+  const std::string components = Folder("opt/gelmora/components");
+  fs::permissions(components, fs::perms::owner_write, fs::perm_options::remove);
+  EXPECT_EQ(DataFolder(bin), components);
+  EXPECT_EQ(PadButtonMapPath(bin, player), "/home/ann/.cfg/gelmora/buttons.txt");
+  fs::permissions(components, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(GameFiles, WithoutItsDataTheGameSaysWhereItLooked) {
+  const std::string bin = Folder("lonely/bin");
+  try {
+    DataFolder(bin);
+    FAIL() << "no data folder, yet no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(Path("lonely/bin/components")), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find(Path("lonely/share/games/gelmora")), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
