@@ -68,15 +68,26 @@ void SaveIcon(void (*draw)(cairo_t*), int size, const std::string& path) {
   Save(icon, path);
 }
 
+// <folder>/<program>-<size>.png, put together piece by piece: g++ 12 at -O3
+// sees overlapping copies in a chain of + that are not there.
+std::string IconPath(const std::string& folder, const char* program, int size) {
+  std::string path = folder;
+  path += '/';
+  path += program;
+  path += '-';
+  path += std::to_string(size);
+  path += ".png";
+  return path;
+}
+
 }  // namespace
 
 void MakeIcon(const std::string& folder) { SaveIcon(DrawBlobIcon, 32, folder + "/icon.png"); }
 
 void MakeDesktopIcons(const std::string& folder) {
   for (const int size : kDesktopIconSizes) {
-    const std::string suffix = "-" + std::to_string(size) + ".png";
-    SaveIcon(DrawBlobIcon, size, folder + "/gelmora" + suffix);
-    SaveIcon(DrawPadIcon, size, folder + "/stepgrid" + suffix);
+    SaveIcon(DrawBlobIcon, size, IconPath(folder, "gelmora", size));
+    SaveIcon(DrawPadIcon, size, IconPath(folder, "stepgrid", size));
   }
 }
 
