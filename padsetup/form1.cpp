@@ -35,10 +35,23 @@ std::string MotionText(int step) {
          kPadButtonNames[step - 1] + " button again.";
 }
 
+// The masks of the map on disk when it reads cleanly, else none. A saved 0 (an
+// empty item reads so) assigns no button: it stays a position never captured.
+std::array<CapturedMask, kPadButtonCount> SavedMasks(const std::string& mapPath) {
+  std::array<CapturedMask, kPadButtonCount> masks{};
+  const PadButtonMapResult saved = ReadPadButtonMapFile(mapPath);
+  if (!saved.map) return masks;
+  for (int i = 0; i < kPadButtonCount; ++i) {
+    if (saved.map->masks[i] != 0) masks[i] = saved.map->masks[i];
+  }
+  return masks;
+}
+
 }  // namespace
 
 Form1::Form1(const SetupPlatform& platform)
-    : view_(platform.view),
+    : capturedMask(SavedMasks(platform.mapPath)),
+      view_(platform.view),
       boxes_(platform.boxes),
       pad_(platform.pad),
       motion_(platform.motion),
