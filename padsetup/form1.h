@@ -35,6 +35,8 @@ class Form1 {
 
  private:
   void CaptureButtons();
+  // Label1 during a step: what to press, or that the setup waits for a pad.
+  void ShowStepLabel(bool padPluggedIn);
   void ShowBox(const std::string& title, const std::string& text);
 
   SetupView& view_;
@@ -46,6 +48,8 @@ class Form1 {
   bool boxOpen_ = false;
   // The hat or stick warning is given once per step.
   bool motionReported_ = false;
+  // Label1 says that no pad is plugged in; the setup waits for one.
+  bool labelSaysNoPad_ = false;
 };
 
 }  // namespace stepgrid
