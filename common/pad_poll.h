@@ -8,4 +8,6 @@ class PadPoll {
   // Sets record.dwButtons to the buttons held (button n = bit n-1); a pad that
   // is not plugged in reads 0.
   virtual void Poll(JoystickPollRecord& record) = 0;
+  // True while a pad is plugged in as joystick 0.
+  virtual bool PluggedIn() const = 0;
 };

@@ -26,6 +26,7 @@ class ScriptedPad : public PadPoll {
   uint32_t buttons = 0;  // the buttons word the next polls read
   bool plugged = true;   // an unplugged pad reads 0
   void Poll(JoystickPollRecord& record) override { record.dwButtons = plugged ? buttons : 0; }
+  bool PluggedIn() const override { return plugged; }
 };
 
 class ScriptedKeyboard : public Keyboard {

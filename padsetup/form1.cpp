@@ -6,6 +6,7 @@ namespace {
 
 constexpr const char* kStartText = "Blick Begin Setup to start.";
 constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
+constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to go on; Stepgrid waits for it.";
 constexpr const char* kCompleteText = "Setup Complete.  Click Save and Exit to complete the setup.";
 // The game holds every mask in a signed 16-bit field: joystick buttons 1 to 15.
 constexpr uint32_t kLargestUsableMask = 32767;
@@ -35,10 +36,23 @@ std::string MotionText(int step) {
          kPadButtonNames[step - 1] + " button again.";
 }
 
+// The masks of the map on disk when it reads cleanly, else none. A saved 0 (an
+// empty item reads so) assigns no button: it stays a position never captured.
+std::array<CapturedMask, kPadButtonCount> SavedMasks(const std::string& mapPath) {
+  std::array<CapturedMask, kPadButtonCount> masks{};
+  const PadButtonMapResult saved = ReadPadButtonMapFile(mapPath);
+  if (!saved.map) return masks;
+  for (int i = 0; i < kPadButtonCount; ++i) {
+    if (saved.map->masks[i] != 0) masks[i] = saved.map->masks[i];
+  }
+  return masks;
+}
+
 }  // namespace
 
 Form1::Form1(const SetupPlatform& platform)
-    : view_(platform.view),
+    : capturedMask(SavedMasks(platform.mapPath)),
+      view_(platform.view),
       boxes_(platform.boxes),
       pad_(platform.pad),
       motion_(platform.motion),
@@ -63,6 +77,10 @@ void Form1::TimerTick() {
   padState.dwFlags = kPollRecordFlags;
   pad_.Poll(padState);
   if (captureStep < 1 || captureStep > kPadButtonCount) return;
+  // Label1 follows the pad as it is plugged in and pulled out; without one the step waits.
+  const bool padPluggedIn = pad_.PluggedIn();
+  if (padPluggedIn == labelSaysNoPad_) ShowStepLabel(padPluggedIn);
+  if (!padPluggedIn) return;
   if (padState.dwButtons != 0) {
     CaptureButtons();
   } else if (!motionReported_ && motion_.HatOrAxisMoved()) {
@@ -86,7 +104,7 @@ void Form1::CaptureButtons() {
 void Form1::AdvanceStep() {
   ++captureStep;
   motionReported_ = false;
-  view_.SetLabel1(kStepText);
+  ShowStepLabel(pad_.PluggedIn());
   if (captureStep == 1) {
     view_.SetShapeColor(0, ShapeColor::Red);
   } else if (captureStep <= kPadButtonCount) {
@@ -97,6 +115,11 @@ void Form1::AdvanceStep() {
     ShowBox("Input Completed", kCompleteText);
     view_.SetShapeColor(kPadButtonCount - 1, ShapeColor::Green);
   }
+}
+
+void Form1::ShowStepLabel(bool padPluggedIn) {
+  labelSaysNoPad_ = !padPluggedIn;
+  view_.SetLabel1(padPluggedIn ? kStepText : kNoPadText);
 }
 
 void Form1::RestartClick() { Load(); }

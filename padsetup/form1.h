@@ -16,13 +16,15 @@ inline constexpr int16_t kSetupComplete = kPadButtonCount + 1;
 // the 10 ms capture tick and the save. The FLTK window forwards its events here.
 class Form1 {
  public:
+  // Starts from the map at platform.mapPath when there is one that reads cleanly.
   explicit Form1(const SetupPlatform& platform);
 
   JoystickPollRecord padState{};
   // 0 before a setup, k while waiting for pad button k, kSetupComplete after the tenth.
   int16_t captureStep = 0;
-  // capturedMask[k - 1] holds pad button k; empty until captured (Start is then saved as 0).
-  std::array<CapturedMask, kPadButtonCount> capturedMask{};
+  // capturedMask[k - 1] holds pad button k: its mask in the map on disk when one
+  // reads cleanly, until captured anew; empty while neither (Start is then saved as 0).
+  std::array<CapturedMask, kPadButtonCount> capturedMask;
 
   void Load();              // also what Restart does: the window comes back as designed
   void BeginSetupClick();   // Command1
@@ -33,6 +35,8 @@ class Form1 {
 
  private:
   void CaptureButtons();
+  // Label1 during a step: what to press, or that the setup waits for a pad.
+  void ShowStepLabel(bool padPluggedIn);
   void ShowBox(const std::string& title, const std::string& text);
 
   SetupView& view_;
@@ -44,6 +48,8 @@ class Form1 {
   bool boxOpen_ = false;
   // The hat or stick warning is given once per step.
   bool motionReported_ = false;
+  // Label1 says that no pad is plugged in; the setup waits for one.
+  bool labelSaysNoPad_ = false;
 };
 
 }  // namespace stepgrid

@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// The open joystick of that instance id while it is plugged in, else null.
+SDL_Joystick* AttachedJoystick(int32_t instanceId) {
+  SDL_Joystick* joystick = instanceId >= 0 ? SDL_JoystickFromInstanceID(instanceId) : nullptr;
+  return joystick != nullptr && SDL_JoystickGetAttached(joystick) ? joystick : nullptr;
+}
+
+}  // namespace
+
 SdlPadPoll::SdlPadPoll() { OpenFirst(); }
 
 SdlPadPoll::~SdlPadPoll() { CloseOpen(); }
@@ -28,10 +38,11 @@ void SdlPadPoll::CloseOpen() {
   instanceId_ = -1;
 }
 
+bool SdlPadPoll::PluggedIn() const { return AttachedJoystick(instanceId_) != nullptr; }
+
 void SdlPadPoll::Poll(JoystickPollRecord& record) {
   uint32_t buttons = 0;
-  SDL_Joystick* joystick = instanceId_ >= 0 ? SDL_JoystickFromInstanceID(instanceId_) : nullptr;
-  if (joystick != nullptr && SDL_JoystickGetAttached(joystick)) {
+  if (SDL_Joystick* joystick = AttachedJoystick(instanceId_)) {
     const int count = std::min(SDL_JoystickNumButtons(joystick), 32);
     for (int n = 0; n < count; ++n) {
       if (SDL_JoystickGetButton(joystick, n)) buttons |= uint32_t{1} << n;

@@ -18,6 +18,7 @@ class SdlPadPoll : public PadPoll {
   // Opens the pad when one is plugged in and closes it when it is pulled out.
   void HandleEvent(const SDL_Event& event);
   void Poll(JoystickPollRecord& record) override;
+  bool PluggedIn() const override;
 
   // The SDL instance id of the joystick open as the pad, -1 while none is.
   int32_t OpenInstanceId() const { return instanceId_; }

@@ -2,7 +2,9 @@
 # The real Stepgrid opens its fixed 445 x 324 dialog centred on the screen with
 # the pad diagram in green; Begin Setup lights the first button red; Save And
 # Exit writes the map beside the program, creating its folder, and ends it.
-# A map that cannot be written is reported and the dialog stays open.
+# A map that cannot be written is reported and the dialog stays open. Started
+# again beside a working map, Save And Exit with nothing captured leaves that map
+# as it was and writes through no link laid beside it.
 source "$(dirname "$0")/lib.sh"
 
 [ -x "$GELMORA_BIN/Stepgrid" ] || e2e_fail "no program at $GELMORA_BIN/Stepgrid"
@@ -62,4 +64,21 @@ e2e_wait_exit "$tool_pid" 5
 [ "$E2E_EXIT_STATUS" -eq 0 ] || e2e_fail "Save And Exit ended Stepgrid with status $E2E_EXIT_STATUS: $(cat "$E2E_WORK/stepgrid.err")"
 [ -f "$map" ] || e2e_fail "no map written at $map"
 [ "$(od -An -c "$map" | tr -s ' ')" = " , , , , , , , , , 0 \r \n" ] || e2e_fail "map holds: $(od -An -c "$map")"
+
+printf '1,2,4,8,16,32,64,128,256,512\r\n' >"$map"
+cp "$map" "$E2E_WORK/map.before"
+printf 'not a map\n' >"$E2E_WORK/elsewhere.txt"
+ln -s "$E2E_WORK/elsewhere.txt" "$map.tmp"
+"$E2E_WORK/bin/Stepgrid" >"$E2E_WORK/stepgrid.out" 2>"$E2E_WORK/stepgrid.err" &
+tool_pid=$!
+e2e_on_exit "kill $tool_pid 2>/dev/null"
+window=$(e2e_wait_window "^Stepgrid$")
+sleep 0.3
+click "${save_and_exit[@]}"
+e2e_wait_exit "$tool_pid" 5
+[ "$E2E_EXIT_STATUS" -eq 0 ] || e2e_fail "the second Save And Exit ended Stepgrid with status $E2E_EXIT_STATUS"
+cmp -s "$map" "$E2E_WORK/map.before" || e2e_fail "the working map changed to: $(od -An -c "$map")"
+[ -f "$map" ] && [ ! -L "$map" ] || e2e_fail "the map is no longer a plain file"
+[ -L "$map.tmp" ] || e2e_fail "the link beside the map is gone"
+[ "$(cat "$E2E_WORK/elsewhere.txt")" = "not a map" ] || e2e_fail "the save wrote through the link beside the map"
 echo "PASS"

@@ -5,9 +5,6 @@
 namespace stepgrid {
 namespace {
 
-constexpr const char* kStartText = "Blick Begin Setup to start.";
-constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
-
 TEST_F(StepgridTest, LoadShowsTheDialogAsDesigned) {
   EXPECT_EQ(form.captureStep, 0);
   EXPECT_EQ(view.label1, kStartText);
@@ -52,6 +49,37 @@ TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
   // Nothing more is captured once the tenth is in.
   Press(1);
   EXPECT_EQ(boxes.shown.size(), static_cast<size_t>(kPadButtonCount + 1));
+}
+
+TEST_F(StepgridTest, WithoutAPadTheStepSaysSoAndWaitsForOneKeepingWhatWasCaptured) {
+  pad.plugged = false;
+  form.BeginSetupClick();
+  EXPECT_EQ(view.label1, kNoPadText);
+  EXPECT_EQ(view.RedShape(), 0);
+  form.TimerTick();
+  EXPECT_EQ(form.captureStep, 1);
+
+  pad.plugged = true;  // plugged in: the setup goes on
+  form.TimerTick();
+  EXPECT_EQ(view.label1, kStepText);
+  Press(1);
+  Press(2);
+
+  pad.plugged = false;  // pulled out while waiting for the right button
+  form.TimerTick();
+  EXPECT_EQ(view.label1, kNoPadText);
+  EXPECT_EQ(form.captureStep, 3);
+  EXPECT_EQ(view.RedShape(), 2);
+
+  pad.plugged = true;
+  form.TimerTick();
+  EXPECT_EQ(view.label1, kStepText);
+  Press(4);
+  EXPECT_EQ(form.captureStep, 4);
+  EXPECT_EQ(form.capturedMask[0], 1);
+  EXPECT_EQ(form.capturedMask[1], 2);
+  EXPECT_EQ(form.capturedMask[2], 4);
+  EXPECT_EQ(boxes.shown.size(), 3u);  // one box per capture, none for the pad
 }
 
 TEST_F(StepgridTest, TicksWhileABoxIsOpenCaptureNothing) {

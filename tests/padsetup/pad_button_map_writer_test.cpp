@@ -1,10 +1,14 @@
-// The map file writer Stepgrid saves with: the line it writes, and that a
-// failed write never leaves a broken map behind.
+// The map file writer Stepgrid saves with: the line it writes, that a failed
+// write never leaves a broken map behind, and that what else lies in the map's
+// folder is never written through or removed.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "common/pad_button_map.h"
@@ -42,12 +46,13 @@ class WritePadButtonMapFileTest : public ::testing::Test {
   }
   ~WritePadButtonMapFileTest() override { fs::remove_all(folder); }
 
-  std::string Contents() const {
-    std::ifstream file(path, std::ios::binary);
+  static std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
-    text << file.rdbuf();
+    text << in.rdbuf();
     return text.str();
   }
+  std::string Contents() const { return Contents(path); }
   // Nothing but the map itself is left in its folder.
   void ExpectOnlyTheMap() const {
     for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
@@ -58,21 +63,85 @@ class WritePadButtonMapFileTest : public ::testing::Test {
   std::string path;
 };
 
-TEST_F(WritePadButtonMapFileTest, CreatesTheFolderAndReplacesAnOlderMapWhole) {
+fs::perms Permissions(const std::string& path) { return fs::status(path).permissions(); }
+
+TEST_F(WritePadButtonMapFileTest, CreatesTheFolderAndReplacesAnOlderMapWholeKeepingItsPermissions) {
   EXPECT_EQ(WritePadButtonMapFile(path, {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}), "");
   EXPECT_EQ(Contents(), "1,2,4,8,16,32,64,128,256,512\r\n");
+  EXPECT_EQ(Permissions(path), fs::perms(0644));
+  fs::permissions(path, fs::perms(0600));
   EXPECT_EQ(WritePadButtonMapFile(path, {8}), "");
   EXPECT_EQ(Contents(), "8,,,,,,,,,0\r\n");
+  EXPECT_EQ(Permissions(path), fs::perms(0600));
   ExpectOnlyTheMap();
 }
 
-TEST_F(WritePadButtonMapFileTest, AFailedWriteLeavesTheOlderMapAsItWas) {
+// While it lives, no file this process writes may grow past `bytes`: a write
+// beyond fails with "File too large" (also for root).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*handler_)(int);
+};
+
+TEST_F(WritePadButtonMapFileTest, AFailedWriteLeavesTheOlderMapAsItWasAndNoTemporaryFile) {
   ASSERT_EQ(WritePadButtonMapFile(path, {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}), "");
-  // The new map's temporary file cannot be made: a folder is in its way.
-  fs::create_directory(path + ".tmp");
-  const std::string error = WritePadButtonMapFile(path, {8});
-  EXPECT_EQ(error.rfind("Could not write " + path + ": ", 0), 0u) << error;
+  std::string error;
+  {
+    const FileSizeLimit limit(4);  // the new line is cut off after four bytes
+    error = WritePadButtonMapFile(path, {8});
+  }
+  EXPECT_EQ(error, "Could not write " + path + ": File too large.");
   EXPECT_EQ(Contents(), "1,2,4,8,16,32,64,128,256,512\r\n");
+  ExpectOnlyTheMap();
+}
+
+// Names a temporary file might once have had, laid beside the map by someone
+// else: the save goes neither through nor over them.
+TEST_F(WritePadButtonMapFileTest, WhatLiesBesideTheMapIsNeitherWrittenThroughNorRemoved) {
+  struct Planted {
+    const char* what;
+    void (*lay)(const fs::path& at, const fs::path& target);
+    fs::file_type type;
+  };
+  const Planted kCases[] = {
+      {"a link to a file elsewhere", [](const fs::path& at, const fs::path& target) { fs::create_symlink(target, at); },
+       fs::file_type::symlink},
+      {"an empty folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
+       fs::file_type::directory},
+  };
+  const fs::path target = folder / "elsewhere.txt";
+  const fs::path planted = path + ".tmp";
+  for (const Planted& c : kCases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(fs::path(path).parent_path());
+    ASSERT_EQ(WritePadButtonMapFile(path, {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}), "");
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << "not a map\n";
+    c.lay(planted, target);
+
+    EXPECT_EQ(WritePadButtonMapFile(path, {8}), "");
+    EXPECT_EQ(Contents(), "8,,,,,,,,,0\r\n");
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_EQ(fs::symlink_status(planted).type(), c.type);
+    EXPECT_EQ(Contents(target), "not a map\n");
+    std::set<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) entries.insert(entry.path());
+    EXPECT_EQ(entries, (std::set<fs::path>{path, planted}));
+  }
 }
 
 TEST_F(WritePadButtonMapFileTest, AFolderInThePlaceOfTheMapIsReportedAndNoTemporaryFileStays) {

@@ -1,6 +1,7 @@
 // Save And Exit: the file the game reads, and what happens when it cannot be written.
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "scripted_setup.h"
 
@@ -27,6 +28,41 @@ TEST_F(StepgridTest, SaveBeforeBeginSetupWritesNineEmptyItemsAndAZero) {
   const PadButtonMapResult read = ReadPadButtonMapFile(mapPath);
   ASSERT_TRUE(read.map.has_value()) << read.error;
   EXPECT_EQ(read.map->masks, PadButtonMap{}.masks);
+}
+
+// Stepgrid started with a map beside it: a position not captured anew keeps its
+// saved mask, so a working map survives a Save And Exit with nothing captured.
+TEST_F(StepgridTest, AMapThatReadsCleanlyIsKeptWhereNothingIsCapturedAnew) {
+  struct KeptCase {
+    const char* name;
+    const char* saved;
+    std::vector<uint32_t> presses;  // after Begin Setup, for pad buttons 1, 2, ...
+    const char* written;
+  };
+  const KeptCase kCases[] = {
+      {"a full map, nothing captured", "1,2,4,8,16,32,64,128,256,512\r\n", {}, "1,2,4,8,16,32,64,128,256,512\r\n"},
+      {"a partial map, nothing captured", "1,2,,,,,,,,0\r\n", {}, "1,2,,,,,,,,0\r\n"},
+      {"a full map, two captured anew", "1,2,4,8,16,32,64,128,256,512\r\n", {1024, 2048},
+       "1024,2048,4,8,16,32,64,128,256,512\r\n"},
+      {"a partial map, one captured anew", "1,,,,,,,,,16384\r\n", {8}, "8,,,,,,,,,16384\r\n"},
+      {"a map that does not read cleanly", "1,2,x4,8,16,32,64,128,256,512\r\n", {}, ",,,,,,,,,0\r\n"},
+  };
+  fs::create_directories(fs::path(mapPath).parent_path());
+  for (const KeptCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(mapPath, std::ios::binary | std::ios::trunc) << c.saved;
+    Form1 started({view, boxes, pad, motion, mapPath});
+    started.Load();
+    if (!c.presses.empty()) started.BeginSetupClick();
+    for (uint32_t buttons : c.presses) {
+      pad.buttons = buttons;
+      started.TimerTick();
+      pad.buttons = 0;
+      started.TimerTick();
+    }
+    started.SaveAndExitClick();
+    EXPECT_EQ(SavedFile(), c.written);
+  }
 }
 
 // Ways the map cannot be written; each undoes itself so that the next save works.

@@ -12,14 +12,21 @@
 
 namespace stepgrid {
 
+// Label1's texts, as the player reads them.
+inline constexpr const char* kStartText = "Blick Begin Setup to start.";
+inline constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
+inline constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to go on; Stepgrid waits for it.";
+
 class ScriptedPad : public PadPoll {
  public:
   uint32_t buttons = 0;  // the buttons word every poll reads
+  bool plugged = true;   // an unplugged pad reads 0
   bool recordPrepared = true;  // every poll came with dwSize 64 and dwFlags 255
   void Poll(JoystickPollRecord& record) override {
     recordPrepared = recordPrepared && record.dwSize == kPollRecordSize && record.dwFlags == kPollRecordFlags;
-    record.dwButtons = buttons;
+    record.dwButtons = plugged ? buttons : 0;
   }
+  bool PluggedIn() const override { return plugged; }
 };
 
 class ScriptedMotion : public PadMotion {

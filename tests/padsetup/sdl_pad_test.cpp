@@ -1,5 +1,6 @@
 // Stepgrid's capture step wired as Stepgrid wires it to SDL, with a virtual
-// dance pad as joystick 0: its buttons are captured, its hat and sticks are reported.
+// dance pad as joystick 0: its buttons are captured, its hat and sticks are
+// reported, its pulling out and plugging back in followed.
 #include <SDL.h>
 
 #include <optional>
@@ -62,6 +63,32 @@ TEST_F(SdlPadTest, APadButtonIsCapturedAsItsJoystickButtonMask) {
   EXPECT_EQ(boxes.shown[0].text, "Button 1 Input Aquired");
   EXPECT_EQ(form->capturedMask[0], 4);
   EXPECT_EQ(form->captureStep, 2);
+}
+
+TEST_F(SdlPadTest, APadPulledOutMidSetupIsSaidAndTheSetupGoesOnOncePluggedBackIn) {
+  form->BeginSetupClick();
+  Tick();
+  EXPECT_EQ(view.label1, kStepText);
+  SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
+  Tick();
+  SDL_JoystickSetVirtualButton(joystick, 0, SDL_RELEASED);
+  Tick();
+  ASSERT_EQ(form->captureStep, 2);
+
+  SDL_JoystickClose(joystick);
+  joystick = nullptr;
+  SDL_JoystickDetachVirtual(0);
+  Tick();
+  EXPECT_EQ(view.label1, kNoPadText);
+  EXPECT_EQ(form->capturedMask[0], 1);
+
+  joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_DANCE_PAD, kAxes, kButtons, kHats));
+  Tick();
+  EXPECT_EQ(view.label1, kStepText);
+  SDL_JoystickSetVirtualButton(joystick, 1, SDL_PRESSED);
+  Tick();
+  EXPECT_EQ(form->capturedMask[1], 2);
+  EXPECT_EQ(form->captureStep, 3);
 }
 
 TEST_F(SdlPadTest, AHatOrAStickAwayFromRestIsReported) {
