@@ -112,6 +112,12 @@ void Form1Window::Run(std::function<void()> timerTick) {
   Fl::remove_timeout(Timer1Tick, &timerTick);
 }
 
+void Form1Window::ShowPadName(const std::string& name) {
+  if (name == padName_) return;
+  padName_ = name;
+  copy_label(name.empty() ? "Stepgrid" : ("Stepgrid: " + name).c_str());
+}
+
 void Form1Window::SetLabel1(const std::string& text) {
   label1_->copy_label(text.c_str());
   redraw();  // the label is transparent: the old text goes only with the background under it

@@ -21,6 +21,9 @@ class Form1Window : public Fl_Double_Window, public SetupView, public MessageBox
   // Shows the dialog and runs it until it closes, calling timerTick every 10 ms
   // (also while a message box is open).
   void Run(std::function<void()> timerTick);
+  // Names the pad being set up in the title, so a player with two devices
+  // knows which one listens: "Stepgrid: <name>", or "Stepgrid" without one.
+  void ShowPadName(const std::string& name);
 
   void SetLabel1(const std::string& text) override;
   void SetShapeColor(int index, ShapeColor color) override;
@@ -35,6 +38,7 @@ class Form1Window : public Fl_Double_Window, public SetupView, public MessageBox
   Fl_Button* command2_;
   Fl_Button* command3_;
   std::array<Fl_Box*, kPadButtonCount> shape1_{};
+  std::string padName_;
 };
 
 }  // namespace stepgrid

@@ -22,6 +22,7 @@ int main() {
   // Every 10 ms: SDL's joystick state brought up to date, then the capture step.
   window.Run([&] {
     joystick.PassEventsTo(pad);
+    window.ShowPadName(pad.Name());
     form.TimerTick();
   });
   return 0;

@@ -40,6 +40,12 @@ void SdlPadPoll::CloseOpen() {
 
 bool SdlPadPoll::PluggedIn() const { return AttachedJoystick(instanceId_) != nullptr; }
 
+std::string SdlPadPoll::Name() const {
+  SDL_Joystick* joystick = AttachedJoystick(instanceId_);
+  const char* name = joystick != nullptr ? SDL_JoystickName(joystick) : nullptr;
+  return name != nullptr ? name : "";
+}
+
 void SdlPadPoll::Poll(JoystickPollRecord& record) {
   uint32_t buttons = 0;
   if (SDL_Joystick* joystick = AttachedJoystick(instanceId_)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "common/pad_poll.h"
 
@@ -19,6 +20,8 @@ class SdlPadPoll : public PadPoll {
   void HandleEvent(const SDL_Event& event);
   void Poll(JoystickPollRecord& record) override;
   bool PluggedIn() const override;
+  // The pad's name as SDL knows the device; empty while none is plugged in.
+  std::string Name() const;
 
   // The SDL instance id of the joystick open as the pad, -1 while none is.
   int32_t OpenInstanceId() const { return instanceId_; }

@@ -119,6 +119,15 @@ TEST_F(VirtualPad, AnUnpluggedPadReadsNothingAndIsSeenAgainWhenPluggedBackIn) {
   EXPECT_EQ(Buttons(), 4u);
 }
 
+// Stepgrid names the pad it listens to.
+TEST_F(VirtualPad, ThePadIsNamedWhilePluggedIn) {
+  EXPECT_EQ(pad.Name(), "");
+  PlugIn();
+  EXPECT_FALSE(pad.Name().empty());
+  Unplug();
+  EXPECT_EQ(pad.Name(), "");
+}
+
 TEST_F(VirtualPad, APadPluggedInBeforeTheGameStartsIsOpenedAtOnce) {
   PlugIn();
   SdlPadPoll late;
