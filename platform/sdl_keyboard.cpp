@@ -43,10 +43,19 @@ constexpr std::array<KeyScancodes, kKeyCount> kKeys = {{
 
 }  // namespace
 
+void SdlKeyboard::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN) return;
+  const SDL_Scancode scancode = event.key.keysym.scancode;
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (kKeys[k].first == scancode || kKeys[k].second == scancode) pressed_[k] = true;
+  }
+}
+
 bool SdlKeyboard::IsDown(Key key) const {
-  const KeyScancodes& codes = kKeys[static_cast<size_t>(key)];
+  const size_t k = static_cast<size_t>(key);
+  const KeyScancodes& codes = kKeys[k];
   // SDL reports the number-pad scancodes with Num Lock off too, so it is read apart.
   if (codes.numLockOnly && (SDL_GetModState() & KMOD_NUM) == 0) return false;
   const Uint8* state = SDL_GetKeyboardState(nullptr);
-  return state[codes.first] != 0 || state[codes.second] != 0;
+  return pressed_[k] || state[codes.first] != 0 || state[codes.second] != 0;
 }

@@ -97,7 +97,8 @@ inline constexpr int kKeyCount = static_cast<int>(Key::Right) + 1;
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // Shift is either Shift key; the number-pad keys count only while Num Lock is on.
+  // Held now, or pressed since the previous tick. Shift is either Shift key;
+  // the number-pad keys count only while Num Lock is on.
   virtual bool IsDown(Key key) const = 0;
 };
 
