@@ -48,7 +48,7 @@ int RunGame() {
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
   DisplayRestore restore(display, display.CurrentSize());
   form.Activate();
-  RunMainLoop(window, pad, [&form] { form.TimerTick(); });
+  RunMainLoop(window, pad, keyboard, [&form] { form.TimerTick(); });
   form.Unload();
   return 0;
 }

@@ -37,7 +37,7 @@ class ScriptedKeyboard : public Keyboard {
   bool IsDown(Key key) const override { return down_[static_cast<int>(key)]; }
 
  private:
-  std::array<bool, 11> down_{};
+  std::array<bool, kKeyCount> down_{};
 };
 
 // The effects played, in order, until the owner clears it. Clearing keeps the

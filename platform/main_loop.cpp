@@ -11,7 +11,7 @@ namespace {
 constexpr auto kTickPeriod = std::chrono::milliseconds(25);
 }
 
-void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, const std::function<void()>& tick) {
+void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard, const std::function<void()>& tick) {
   TickSchedule schedule(kTickPeriod, TickSchedule::Clock::now());
   while (!window.IsClosed() && EndingSignal() == 0) {
     std::this_thread::sleep_until(schedule.NextDeadline());
@@ -19,9 +19,11 @@ void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, const std::function<void()>
     while (SDL_PollEvent(&event)) {
       window.HandleEvent(event);
       pad.HandleEvent(event);
+      keyboard.HandleEvent(event);
     }
     if (window.IsClosed() || EndingSignal() != 0) break;
     tick();
+    keyboard.TickSeen();
     schedule.TickDone(TickSchedule::Clock::now());
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include <functional>
 
+#include "platform/sdl_keyboard.h"
 #include "platform/sdl_pad_poll.h"
 #include "platform/sdl_window.h"
 
 // Runs `tick` every 25 ms until the window is closed or a signal that ends the
 // game is noted. Before each tick the window's events are handled, so the
-// keyboard and the pad are up to date.
-void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, const std::function<void()>& tick);
+// keyboard and the pad are up to date; after it the keyboard's presses are seen.
+void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard, const std::function<void()>& tick);

@@ -25,6 +25,8 @@ void SdlPadPoll::HandleEvent(const SDL_Event& event) {
     CloseOpen();
     // Another pad still plugged in is joystick 0 now.
     OpenFirst();
+  } else if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.which == instanceId_ && event.jbutton.button < 32) {
+    pressed_ |= uint32_t{1} << event.jbutton.button;
   }
 }
 
@@ -36,6 +38,7 @@ void SdlPadPoll::OpenFirst() {
 void SdlPadPoll::CloseOpen() {
   if (SDL_Joystick* joystick = SDL_JoystickFromInstanceID(instanceId_)) SDL_JoystickClose(joystick);
   instanceId_ = -1;
+  pressed_ = 0;
 }
 
 bool SdlPadPoll::PluggedIn() const { return AttachedJoystick(instanceId_) != nullptr; }
@@ -54,5 +57,6 @@ void SdlPadPoll::Poll(JoystickPollRecord& record) {
       if (SDL_JoystickGetButton(joystick, n)) buttons |= uint32_t{1} << n;
     }
   }
-  record.dwButtons = buttons;
+  record.dwButtons = buttons | pressed_;
+  pressed_ = 0;
 }

@@ -8,7 +8,8 @@ union SDL_Event;
 
 // The floor pad as SDL's joystick 0, read through the plain joystick API so that
 // button n is the pad's own button n, whatever SDL knows of the device. Needs only
-// SDL_INIT_JOYSTICK; whoever owns the event loop passes every event on.
+// SDL_INIT_JOYSTICK; whoever owns the event loop passes every event on. A button
+// pressed since the last poll reads as held even when it was let go before it.
 class SdlPadPoll : public PadPoll {
  public:
   SdlPadPoll();
@@ -16,7 +17,8 @@ class SdlPadPoll : public PadPoll {
   SdlPadPoll(const SdlPadPoll&) = delete;
   SdlPadPoll& operator=(const SdlPadPoll&) = delete;
 
-  // Opens the pad when one is plugged in and closes it when it is pulled out.
+  // Opens the pad when one is plugged in and closes it when it is pulled out;
+  // notes its button presses.
   void HandleEvent(const SDL_Event& event);
   void Poll(JoystickPollRecord& record) override;
   bool PluggedIn() const override;
@@ -31,4 +33,5 @@ class SdlPadPoll : public PadPoll {
   void CloseOpen();
 
   int32_t instanceId_ = -1;
+  uint32_t pressed_ = 0;  // the pad's buttons pressed since the last poll
 };

@@ -23,7 +23,8 @@ double Distance(double x1, double y1, double x2, double y2) { return std::hypot(
 // The two keys that flank an eat's direction: ring direction d is move direction d + 2.
 std::array<Key, 2> EatKeys(int eatDirection) {
   const int move = (eatDirection + 2) % kDirections;
-  return {kDirectionKeys[(move + kDirections - 1) % kDirections], kDirectionKeys[(move + 1) % kDirections]};
+  return {kDirectionKeys[(move + kDirections - 1) % kDirections].numberPad,
+          kDirectionKeys[(move + 1) % kDirections].numberPad};
 }
 
 bool AnythingWithinEatRange(const WorldState& world) {
@@ -140,7 +141,7 @@ Bot::Rehearsal Bot::RehearseCrawl(const GameState& game, int moveDirection) {
   rehearsal_.state = game;
   rehearsal_.sounds.played.clear();
   rehearsal_.keyboard.ReleaseAll();
-  if (moveDirection != kNoDirection) rehearsal_.keyboard.Hold(kDirectionKeys[moveDirection]);
+  if (moveDirection != kNoDirection) rehearsal_.keyboard.Hold(kDirectionKeys[moveDirection].numberPad);
   rehearsal_.Tick(kCrawlRehearsalTicks);
   return Outcome(game.world);
 }
@@ -168,7 +169,7 @@ Bot::Rehearsal Bot::Outcome(const WorldState& before) {
 }
 
 void Bot::HoldMove(int moveDirection) {
-  if (moveDirection != kNoDirection) held_.keys.push_back(kDirectionKeys[moveDirection]);
+  if (moveDirection != kNoDirection) held_.keys.push_back(kDirectionKeys[moveDirection].numberPad);
 }
 
 void Bot::HoldEat(int eatDirection) {

@@ -1,7 +1,9 @@
 // The how-to-play screen: the rules with a ball of each colour, the controls
-// with four pad diagrams, and the line that Start plays.
+// with four pad diagrams and the keyboard's blocks, and the line that Start plays.
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "tools/assets.h"
 #include "tools/picture_kit.h"
@@ -20,8 +22,9 @@ constexpr Rgb kIdle{0.25, 0.30, 0.36};
 struct Cell {
   int dx, dy;
 };
-constexpr Cell kUpRight{1, -1}, kRight{1, 0}, kDownRight{1, 1}, kDown{0, 1};
-constexpr Cell kAllButtons[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+constexpr Cell kUp{0, -1}, kUpRight{1, -1}, kRight{1, 0}, kDownRight{1, 1}, kDown{0, 1}, kLeft{-1, 0};
+// Row by row from the top left.
+constexpr std::array<Cell, 8> kAllButtons = {{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 
 constexpr double kCellSize = 30;
 constexpr double kCellStep = 34;
@@ -51,24 +54,64 @@ void Arrow(cairo_t* cr, double x, double y, Cell toward, double length, double w
   cairo_fill(cr);
 }
 
+// A pad button or a key, lit when held.
+void Square(cairo_t* cr, double centreX, double centreY, double size, bool held) {
+  const Rgb fill = held ? kHeld : kIdle;
+  cairo_rectangle(cr, centreX - size / 2, centreY - size / 2, size, size);
+  cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.75, 0.80, 0.85);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
 // The eight direction buttons around the empty centre, the held ones lit, and
 // an arrow in the centre for what the blob does.
 void PadDiagram(cairo_t* cr, double centreX, double centreY, std::initializer_list<Cell> held, Cell result, bool eats,
                 const char* caption, const char* detail) {
   for (Cell cell : kAllButtons) {
-    const Rgb fill = IsHeld(cell, held) ? kHeld : kIdle;
-    const double x = centreX + cell.dx * kCellStep - kCellSize / 2;
-    const double y = centreY + cell.dy * kCellStep - kCellSize / 2;
-    cairo_rectangle(cr, x, y, kCellSize, kCellSize);
-    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.75, 0.80, 0.85);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    Square(cr, centreX + cell.dx * kCellStep, centreY + cell.dy * kCellStep, kCellSize, IsHeld(cell, held));
   }
   Arrow(cr, centreX, centreY, result, 26, eats ? 5 : 3, eats ? Rgb{1.0, 0.45, 0.35} : kWhite);
   CentredTextAt(cr, centreX, centreY + 82, caption, 17, Weight::Bold, kWhite);
   CentredTextAt(cr, centreX, centreY + 104, detail, 14, Weight::Regular, kPale);
+}
+
+constexpr double kKeySize = 24;
+constexpr double kKeyStep = 27;
+constexpr Rgb kKeyLabel{0.06, 0.08, 0.12};
+
+// The ink of a key's label or arrow, dark on a lit key.
+Rgb KeyInk(bool held) { return held ? kKeyLabel : kWhite; }
+
+// The eight keys of a block round its unused middle key, labelled row by row
+// from the top left as `labels` (the middle left out); the keys in `held` lit.
+void KeyBlock(cairo_t* cr, double centreX, double centreY, const std::string& labels, const std::string& held,
+              const char* example) {
+  for (size_t i = 0; i < kAllButtons.size(); ++i) {
+    const double x = centreX + kAllButtons[i].dx * kKeyStep, y = centreY + kAllButtons[i].dy * kKeyStep;
+    const std::string label(1, labels[i]);
+    const bool lit = held.find(label) != std::string::npos;
+    Square(cr, x, y, kKeySize, lit);
+    CentredTextAt(cr, x, y + 6, label, 15, Weight::Bold, KeyInk(lit));
+  }
+  CentredTextAt(cr, centreX, centreY + 62, example, 14, Weight::Regular, kPale);
+}
+
+// The four arrow keys as they sit on the keyboard, up above the other three.
+void ArrowKeys(cairo_t* cr, double centreX, double centreY, std::initializer_list<Cell> held, const char* example) {
+  struct ArrowKey {
+    Cell place;
+    Cell arrow;
+  };
+  constexpr ArrowKey kKeys[] = {{{0, -1}, kUp}, {{-1, 0}, kLeft}, {{0, 0}, kDown}, {{1, 0}, kRight}};
+  for (const ArrowKey& key : kKeys) {
+    const double x = centreX + key.place.dx * kKeyStep, y = centreY + (key.place.dy + 0.5) * kKeyStep;
+    const bool lit = IsHeld(key.arrow, held);
+    Square(cr, x, y, kKeySize, lit);
+    Arrow(cr, x, y, key.arrow, 14, 2.5, KeyInk(lit));
+  }
+  CentredTextAt(cr, centreX, centreY + 62, example, 14, Weight::Regular, kPale);
 }
 
 void Rule(cairo_t* cr, double x, double y, Rgb colour, const char* text) {
@@ -83,24 +126,30 @@ void MakeHowToPlay(const std::string& folder) {
   FillBackdrop(p.cr, {0.06, 0.12, 0.20}, {0.02, 0.04, 0.08});
   CentredText(p.cr, 55, "How to play", 40, Weight::Bold, {0.55, 0.95, 0.55});
 
-  Rule(p.cr, 60, 100, kBlack, "Avoid the black organisms: they take your health.");
-  Rule(p.cr, 60, 132, kGreen, "Eat all the green ones to win the level.");
-  Rule(p.cr, 60, 164, kRed, "Red gives speed");
-  Rule(p.cr, 420, 164, kBlue, "Blue gives shields");
-  Rule(p.cr, 60, 196, kYellow, "Yellow lets you eat black ones");
-  Rule(p.cr, 420, 196, kLightBlue, "Light blue gives health");
+  Rule(p.cr, 60, 88, kBlack, "Avoid the black organisms: they take your health.");
+  Rule(p.cr, 60, 117, kGreen, "Eat all the green ones to win the level.");
+  Rule(p.cr, 60, 146, kRed, "Red gives speed");
+  Rule(p.cr, 420, 146, kBlue, "Blue gives shields");
+  Rule(p.cr, 60, 175, kYellow, "Yellow lets you eat black ones");
+  Rule(p.cr, 420, 175, kLightBlue, "Light blue gives health");
 
-  CentredText(p.cr, 248, "Hold one button to move. Hold two buttons to eat toward the one between them.", 17,
+  CentredText(p.cr, 214, "Hold one button to move. Hold two buttons to eat toward the one between them.", 17,
               Weight::Regular, kHint);
-  PadDiagram(p.cr, 110, 318, {kRight}, kRight, false, "Move right", "right");
-  PadDiagram(p.cr, 303, 318, {kUpRight}, kUpRight, false, "Move diagonally", "up-right");
-  PadDiagram(p.cr, 497, 318, {kUpRight, kDownRight}, kRight, true, "Eat right", "up-right + down-right");
-  PadDiagram(p.cr, 690, 318, {kRight, kDown}, kDownRight, true, "Eat diagonally", "right + down");
+  PadDiagram(p.cr, 110, 272, {kRight}, kRight, false, "Move right", "right");
+  PadDiagram(p.cr, 303, 272, {kUpRight}, kUpRight, false, "Move diagonally", "up-right");
+  PadDiagram(p.cr, 497, 272, {kUpRight, kDownRight}, kRight, true, "Eat right", "up-right + down-right");
+  PadDiagram(p.cr, 690, 272, {kRight, kDown}, kDownRight, true, "Eat diagonally", "right + down");
 
-  CentredText(p.cr, 478, "Keyboard: the number pad with Num Lock on (8 up, 6 right, 9 up-right ...)", 16,
-              Weight::Regular, kPale);
-  CentredText(p.cr, 502, "Enter is Start, Shift is Select, Escape quits.", 16, Weight::Regular, kPale);
-  CentredText(p.cr, 560, "Press Start (Enter) to play", 28, Weight::Bold, kHint);
+  // The keyboard's blocks: their keys stand where the pad's buttons do.
+  CentredText(p.cr, 410, "Or the keyboard: the number pad (Num Lock on), the letters or the arrows.", 17,
+              Weight::Regular, kHint);
+  KeyBlock(p.cr, 110, 462, "78946123", "93", "9 + 3: eat right");
+  KeyBlock(p.cr, 303, 462, "QWEADZXC", "EC", "E + C: eat right");
+  ArrowKeys(p.cr, 497, 462, {kUp, kRight}, "up + right: eat up-right");
+  TextAt(p.cr, 625, 442, "Enter: Start", 16, Weight::Regular, kPale);
+  TextAt(p.cr, 625, 468, "Shift: Select", 16, Weight::Regular, kPale);
+  TextAt(p.cr, 625, 494, "Escape: quit", 16, Weight::Regular, kPale);
+  CentredText(p.cr, 574, "Press Start (Enter) to play", 28, Weight::Bold, kHint);
   Save(p, folder + "/howtoplay.png");
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 // One row per move direction, indexed by its code (0 up ... 7 up-left); its
-// key is kDirectionKeys[code].
+// keys are kDirectionKeys[code].
 struct DirectionRow {
   int16_t WorldState::*padMask;
   int16_t leadPoint;  // outline point facing the direction
@@ -48,6 +48,12 @@ constexpr std::array<PadPair, 8> kPadPairs = {{
 // or an idle pad would hold it.
 bool PadHolds(uint32_t buttons, int16_t mask) {
   return mask != 0 && buttons == static_cast<uint32_t>(static_cast<int32_t>(mask));
+}
+
+// A direction is held on the keyboard by any of its keys.
+bool KeysHold(const Keyboard& keyboard, const DirectionKeys& keys) {
+  return keyboard.IsDown(keys.numberPad) || keyboard.IsDown(keys.letter) ||
+         (keys.arrow && keyboard.IsDown(*keys.arrow));
 }
 
 }  // namespace
@@ -95,7 +101,7 @@ void Form1::ReadControls() {
 
   for (int16_t d = 0; d < kDirections; ++d) {
     const DirectionRow& row = kDirectionTable[d];
-    if (!PadHolds(buttons, world.*row.padMask) && !keyboard_.IsDown(kDirectionKeys[d])) continue;
+    if (!PadHolds(buttons, world.*row.padMask) && !KeysHold(keyboard_, kDirectionKeys[d])) continue;
     world.directionHeld[d] = kTrue;
     world.directionCount = static_cast<int16_t>(world.directionCount + 1);
     world.leadPoint = row.leadPoint;

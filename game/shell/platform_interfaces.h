@@ -63,13 +63,42 @@ class MainWindow {
   virtual void Close() = 0;
 };
 
-enum class Key { Enter, Shift, Escape, Numpad1, Numpad2, Numpad3, Numpad4, Numpad6, Numpad7, Numpad8, Numpad9 };
+// The keys the game reads. The letters name keys by their place on the
+// keyboard, as a US keyboard labels them: Q W E / A D / Z X C is the same block
+// of keys on any layout.
+enum class Key {
+  Enter,
+  Shift,
+  Escape,
+  Numpad1,
+  Numpad2,
+  Numpad3,
+  Numpad4,
+  Numpad6,
+  Numpad7,
+  Numpad8,
+  Numpad9,
+  Q,
+  W,
+  E,
+  A,
+  D,
+  Z,
+  X,
+  C,
+  Up,
+  Down,
+  Left,
+  Right
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::Right) + 1;
 
 // The keyboard, sampled by ReadControls once per tick.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // Shift is either Shift key; the number-pad keys count only while Num Lock is on.
+  // Held now, or pressed since the previous tick. Shift is either Shift key;
+  // the number-pad keys count only while Num Lock is on.
   virtual bool IsDown(Key key) const = 0;
 };
 

@@ -12,8 +12,7 @@ outline_pixels() {
   convert "$1" -crop "$(($3 - $2))x560+$2+40" +repage txt:- | grep -ci '#46AADC' || true
 }
 
-# press KEY: holds a key for a few ticks; the game samples the keyboard once a
-# tick, so a tap shorter than a tick may pass unseen.
+# press KEY: holds a key for a few ticks, as a player presses it.
 press() {
   xdotool keydown "$1"
   sleep 0.1

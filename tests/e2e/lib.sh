@@ -126,8 +126,7 @@ e2e_same_colour() {
 }
 
 # e2e_press KEY [SECONDS]: holds a key (an xdotool key name or keycode) for SECONDS
-# (default 0.1) on the focused window: the programs sample the keyboard once per
-# tick, so a press and release within one tick would go unseen.
+# (default 0.1) on the focused window, as a player presses it.
 e2e_press() {
   xdotool keydown "$1"
   sleep "${2:-0.1}"

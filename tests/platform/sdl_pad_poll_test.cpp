@@ -107,6 +107,19 @@ TEST_F(VirtualPad, ButtonNIsBitNMinusOne) {
   EXPECT_EQ(Buttons(), 1u | (1u << 14));
 }
 
+TEST_F(VirtualPad, AButtonTappedBetweenTwoPollsIsReadByTheNextPollOnly) {
+  PlugIn();
+  Hold(3, true);
+  Hold(5, true);
+  Hold(3, false);
+  EXPECT_EQ(Buttons(), 4u | 16u);
+  EXPECT_EQ(Buttons(), 16u);  // button 5 is still held
+  Hold(3, true);
+  Hold(3, false);
+  Unplug();  // a tap is the pad's own: pulled out, nothing is left of it
+  EXPECT_EQ(Buttons(), 0u);
+}
+
 TEST_F(VirtualPad, AnUnpluggedPadReadsNothingAndIsSeenAgainWhenPluggedBackIn) {
   EXPECT_EQ(Buttons(), 0u);  // none yet
   PlugIn();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/main_loop.h"
+#include "platform/sdl_keyboard.h"
 #include "platform/sdl_pad_poll.h"
 #include "platform/sdl_session.h"
 #include "bench/worst_case_frame.h"
@@ -56,8 +57,9 @@ TEST_F(GameWindow, PresentingCopiesTheWholeCanvasIntoTheWindow) {
 
 TEST_F(GameWindow, TheLoopTicksUntilTheGameClosesTheWindow) {
   SdlPadPoll pad;
+  SdlKeyboard keyboard;
   int ticks = 0;
-  RunMainLoop(window, pad, [&] {
+  RunMainLoop(window, pad, keyboard, [&] {
     if (++ticks == 3) window.Close();  // Escape, read in the third tick
   });
   EXPECT_EQ(ticks, 3);
@@ -65,14 +67,32 @@ TEST_F(GameWindow, TheLoopTicksUntilTheGameClosesTheWindow) {
 
 TEST_F(GameWindow, AQuitRequestEndsTheLoopBeforeAnotherTick) {
   SdlPadPoll pad;
+  SdlKeyboard keyboard;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   int ticks = 0;
-  RunMainLoop(window, pad, [&] {
+  RunMainLoop(window, pad, keyboard, [&] {
     if (++ticks == 2) SDL_PushEvent(&quit);  // the window's close button, say
   });
   EXPECT_EQ(ticks, 2);
   EXPECT_TRUE(window.IsClosed());
+}
+
+TEST_F(GameWindow, AKeyTappedBetweenTwoTicksIsDownInTheNextTickOnly) {
+  SdlPadPoll pad;
+  SdlKeyboard keyboard;
+  SDL_Event key{};
+  key.key.keysym.scancode = SDL_SCANCODE_D;
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    key.type = type;
+    SDL_PushEvent(&key);
+  }
+  std::vector<bool> down;
+  RunMainLoop(window, pad, keyboard, [&] {
+    down.push_back(keyboard.IsDown(Key::D));
+    if (down.size() == 2) window.Close();
+  });
+  EXPECT_EQ(down, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

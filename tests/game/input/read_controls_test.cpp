@@ -147,6 +147,51 @@ TEST_F(ReadControls, KeysHeldTogetherAreSingleDirectionsInTableOrder) {
   }
 }
 
+TEST_F(ReadControls, TheLetterBlockAndTheArrowsHoldDirectionsAsTheNumberPadDoes) {
+  struct Case {
+    std::initializer_list<Key> keys;
+    std::vector<int> held;
+    int16_t first;
+    int16_t second;
+  };
+  const Case cases[] = {
+      // Q W E / A D / Z X C stand where 7 8 9 / 4 6 / 1 2 3 do: D crawls right.
+      {{Key::W}, {0}, 0, -1},
+      {{Key::E}, {1}, 1, -1},
+      {{Key::D}, {2}, 2, -1},
+      {{Key::C}, {3}, 3, -1},
+      {{Key::X}, {4}, 4, -1},
+      {{Key::Z}, {5}, 5, -1},
+      {{Key::A}, {6}, 6, -1},
+      {{Key::Q}, {7}, 7, -1},
+      // The arrows are the four straight directions.
+      {{Key::Up}, {0}, 0, -1},
+      {{Key::Right}, {2}, 2, -1},
+      {{Key::Down}, {4}, 4, -1},
+      {{Key::Left}, {6}, 6, -1},
+      // Two keys that flank a direction, whichever block each is on: E + C eat
+      // right, Up + Right eat up-right, A + Down eat down-left.
+      {{Key::E, Key::C}, {1, 3}, 1, 3},
+      {{Key::Up, Key::Right}, {0, 2}, 0, 2},
+      {{Key::A, Key::Down}, {4, 6}, 4, 6},
+      {{Key::Numpad9, Key::C}, {1, 3}, 1, 3},
+      {{Key::Q, Key::Up, Key::E}, {0, 1, 7}, 0, 7},
+      // Keys of one direction hold it once: D + 6 + Right is right.
+      {{Key::D, Key::Numpad6}, {2}, 2, -1},
+      {{Key::D, Key::Numpad6, Key::Right}, {2}, 2, -1},
+      {{Key::W, Key::Up, Key::Numpad6, Key::Right}, {0, 2}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    Poll(0, c.keys);
+    SCOPED_TRACE(::testing::PrintToString(c.held));
+    EXPECT_EQ(Held(), c.held);
+    EXPECT_EQ(world.directionCount, static_cast<int16_t>(c.held.size()));
+    EXPECT_EQ(world.firstDirection, c.first);
+    EXPECT_EQ(world.secondDirection, c.second);
+    EXPECT_EQ(world.lastDirection, c.held.back());
+  }
+}
+
 TEST_F(ReadControls, DirectionsAreReadOnlyOnThePlayFieldBeforeAnEatIsCommitted) {
   world.eatTimer = 4;
   Poll(kRight);
