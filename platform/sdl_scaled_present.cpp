@@ -14,8 +14,6 @@ SdlScaledPresent::SdlScaledPresent(SDL_Window* window, int width, int height)
     SDL_DestroyRenderer(renderer_);
     throw std::runtime_error("cannot draw in the window: " + error);
   }
-  // Smooth rather than blocky at scales that are not whole numbers.
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
   // The renderer keeps the shape and draws the bars from here on, whatever size the window takes.
   SDL_RenderSetLogicalSize(renderer_, width, height);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
@@ -37,9 +35,4 @@ void SdlScaledPresent::Present(const uint32_t* pixels) {
 void SdlScaledPresent::PresentBlack() {
   SDL_RenderClear(renderer_);
   SDL_RenderPresent(renderer_);
-}
-
-const char* SdlScaledPresent::rendererName() const {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
 }

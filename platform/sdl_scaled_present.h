@@ -7,8 +7,9 @@ struct SDL_Texture;
 
 // Shows a canvas of 32-bit pixels 0x00RRGGBB scaled up to its window, its shape
 // kept, black bars on the sides that are left over. SDL's renderer does it on
-// the best renderer it has: an accelerated one where there is one, its
-// software renderer otherwise.
+// the best renderer it has: an accelerated one where there is one, its software
+// renderer otherwise. The scaling is SDL's plain one, pixel for nearest pixel:
+// smoothing costs a renderer without a graphics card a third more per frame.
 class SdlScaledPresent {
  public:
   // Throws std::runtime_error when SDL has no renderer for the window.
@@ -21,8 +22,6 @@ class SdlScaledPresent {
   void Present(const uint32_t* pixels);
   // Shows all black: the screen before the first frame.
   void PresentBlack();
-  // The renderer SDL chose ("opengl", "software", ...).
-  const char* rendererName() const;
 
  private:
   SDL_Renderer* renderer_;
