@@ -10,8 +10,12 @@ e2e_start_xvfb 1920x1080x24
 convert "$GELMORA_SOURCE/game/assets/title.png" -resize '1440x1080!' "$E2E_WORK/expected.png"
 
 for renderer in picked software; do
-  if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
-  SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" --scaled 2>"$E2E_WORK/stderr" &
+  # In a sanitizer build, Mesa's OpenGL driver, unloaded at the end, leaves the
+  # memory it kept unreferenced: leaks are looked for on the software renderer only.
+  leaks=1
+  if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; leaks=0; fi
+  LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=$leaks" SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" --scaled \
+    2>"$E2E_WORK/stderr" &
   game=$!
   e2e_on_exit "kill $game 2>/dev/null"
 
