@@ -2,7 +2,11 @@
 #include <csignal>
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <string_view>
+#include <vector>
 
+#include "game/command_line.h"
 #include "game/shell/form1.h"
 #include "platform/clock_seed_source.h"
 #include "platform/game_files.h"
@@ -25,28 +29,49 @@
 
 namespace {
 
-int RunGame() {
+constexpr int kExitUsage = 2;
+
+WindowStyle StyleFor(ScreenChoice screen) {
+  switch (screen) {
+    case ScreenChoice::SwitchedMode:
+      return WindowStyle::Borderless;
+    case ScreenChoice::Window:
+      return WindowStyle::Framed;
+    case ScreenChoice::Scaled:
+      return WindowStyle::Scaled;
+  }
+  return WindowStyle::Borderless;
+}
+
+// Only the switched mode touches the display; a window or the scaled picture
+// leaves the desktop as it is, and the game is told every switch went through.
+std::unique_ptr<Display> DisplayFor(ScreenChoice screen, const SdlWindow& window) {
+  if (screen == ScreenChoice::SwitchedMode) return std::make_unique<SdlDisplay>(window.handle());
+  return std::make_unique<SdlDesktopDisplay>(window.handle());
+}
+
+int RunGame(ScreenChoice screen) {
   SdlSession session;
   const std::string programFolder = ProgramFolder();
   const std::string dataFolder = DataFolder(programFolder);
   const auto pictures = LoadScreenPictures(dataFolder);
   RasterCanvas canvas;
-  SdlWindow window(canvas, dataFolder);
+  SdlWindow window(canvas, dataFolder, StyleFor(screen));
   SdlKeyboard keyboard;
   SdlPadPoll pad;
   MixerAudio audio(std::cerr);
   MixerSoundEffects sounds(audio, dataFolder, std::cerr);
   MixerMusic music(audio, dataFolder, std::cerr);
-  SdlDisplay display(window.handle());
+  const std::unique_ptr<Display> display = DisplayFor(screen, window);
   SdlDialogs dialogs;
   ClockSeedSource seeds;
   PadButtonMapOnDisk padMap(PadButtonMapPath(programFolder, UserFolders::FromEnvironment()));
 
-  Form1 form(Platform{canvas, pictures->screens, window, pad, keyboard, sounds, music, display, dialogs, seeds,
-                      padMap, std::cerr});
+  Form1 form(Platform{canvas, pictures->screens, window, pad, keyboard, sounds, music, *display, dialogs, seeds, padMap,
+                      std::cerr});
   form.Load();
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
-  DisplayRestore restore(display, display.CurrentSize());
+  DisplayRestore restore(*display, display->CurrentSize());
   form.Activate();
   RunMainLoop(window, pad, keyboard, [&form] { form.TimerTick(); });
   form.Unload();
@@ -58,11 +83,21 @@ int RunGame() {
 // Every way out passes here: an error has already given the display back (the
 // SDL session unwinds) when it is reported. A signal that ended the game ends
 // the process once the game has shut down.
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLine line = ParseCommandLine(arguments);
+  if (!line.error.empty()) {
+    std::cerr << "Gelmora: " << line.error << '\n';
+    return kExitUsage;
+  }
+  if (line.help) {
+    std::cout << kGelmoraHelp;
+    return 0;
+  }
   // A closed stderr must not end the game at its next message.
   std::signal(SIGPIPE, SIG_IGN);
   try {
-    const int status = RunGame();
+    const int status = RunGame(line.screen);
     DieOfEndingSignal();
     return status;
   } catch (const std::exception& error) {

@@ -9,13 +9,15 @@ bool Shows(int displayIndex, int width, int height) {
   return SDL_GetCurrentDisplayMode(displayIndex, &mode) == 0 && mode.w == width && mode.h == height;
 }
 
-}  // namespace
-
-DisplaySize SdlDisplay::CurrentSize() {
+DisplaySize DesktopSize(SDL_Window* window) {
   SDL_DisplayMode desktop{};
-  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop);
+  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop);
   return {desktop.w, desktop.h};
 }
+
+}  // namespace
+
+DisplaySize SdlDisplay::CurrentSize() { return DesktopSize(window_); }
 
 ModeChange SdlDisplay::SetMode(int width, int height) {
   const int displayIndex = SDL_GetWindowDisplayIndex(window_);
@@ -39,3 +41,5 @@ ModeChange SdlDisplay::SetMode(int width, int height) {
 // A game has no business restarting the computer, and SDL never reports a mode
 // that needs it, so this is never reached on this platform.
 void SdlDisplay::RequestRestart() {}
+
+DisplaySize SdlDesktopDisplay::CurrentSize() { return DesktopSize(window_); }

@@ -20,3 +20,18 @@ class SdlDisplay : public Display {
  private:
   SDL_Window* window_;
 };
+
+// The display left as it is, for a game in a window or scaled to the desktop:
+// it reports the desktop's size and answers every mode request as applied
+// without touching anything, so the game never sees a refusal.
+class SdlDesktopDisplay : public Display {
+ public:
+  explicit SdlDesktopDisplay(SDL_Window* window) : window_(window) {}
+
+  DisplaySize CurrentSize() override;
+  ModeChange SetMode(int, int) override { return ModeChange::Applied; }
+  void RequestRestart() override {}
+
+ private:
+  SDL_Window* window_;
+};

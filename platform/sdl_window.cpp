@@ -11,15 +11,50 @@
 namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
+
+Uint32 WindowFlags(WindowStyle style) {
+  switch (style) {
+    case WindowStyle::Borderless:
+      return SDL_WINDOW_BORDERLESS;
+    case WindowStyle::Framed:
+      return 0;
+    case WindowStyle::Scaled:
+      return SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  return 0;
+}
+
+// Where the window opens. The scaled window covers the first display from the
+// start, so that it fills the screen even where no window manager carries out
+// the fullscreen request (a bare X server).
+SDL_Rect OpeningPlace(WindowStyle style) {
+  SDL_Rect desktop;
+  if (style == WindowStyle::Scaled && SDL_GetDisplayBounds(0, &desktop) == 0) return desktop;
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight};
+}
+
+SDL_Window* OpenWindow(WindowStyle style) {
+  const SDL_Rect place = OpeningPlace(style);
+  return SDL_CreateWindow("v. 1.75", place.x, place.y, place.w, place.h, WindowFlags(style));
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& dataFolder, std::ostream& errors)
-    : canvas_(canvas),
-      window_(SDL_CreateWindow("v. 1.75", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                               SDL_WINDOW_BORDERLESS)) {
+SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& dataFolder, WindowStyle style, std::ostream& errors)
+    : canvas_(canvas), style_(style), window_(OpenWindow(style)) {
   if (window_ == nullptr) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   SDL_ShowCursor(SDL_DISABLE);
   SetIcon(dataFolder + "/pictures/icon.png", errors);
+  if (style == WindowStyle::Scaled) {
+    try {
+      scaled_ = std::make_unique<SdlScaledPresent>(window_, canvas.width(), canvas.height());
+    } catch (...) {
+      SDL_DestroyWindow(window_);
+      throw;
+    }
+    scaled_->PresentBlack();
+    return;
+  }
   // The window is white until the first frame reaches it.
   if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
@@ -27,7 +62,10 @@ SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& dataFolder, 
   }
 }
 
-SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+SdlWindow::~SdlWindow() {
+  scaled_.reset();  // the renderer goes before its window
+  SDL_DestroyWindow(window_);
+}
 
 void SdlWindow::SetIcon(const std::string& path, std::ostream& errors) {
   if (!std::filesystem::exists(path)) return;
@@ -46,11 +84,22 @@ void SdlWindow::SetIcon(const std::string& path, std::ostream& errors) {
 }
 
 void SdlWindow::MoveAndSize(int left, int top, int width, int height) {
-  SDL_SetWindowPosition(window_, left, top);
+  if (style_ == WindowStyle::Scaled) return;
+  // The game places its window at the corner of a display switched to the
+  // window's size; an ordinary window is better left where the window system put it.
+  if (style_ == WindowStyle::Borderless) SDL_SetWindowPosition(window_, left, top);
   SDL_SetWindowSize(window_, width, height);
 }
 
 void SdlWindow::PresentCanvas() {
+  if (scaled_) {
+    scaled_->Present(canvas_.pixels());
+  } else {
+    PresentToSurface();
+  }
+}
+
+void SdlWindow::PresentToSurface() {
   // The window surface is fetched anew each time: SDL replaces it when the window changes.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;

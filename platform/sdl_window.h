@@ -1,25 +1,38 @@
 #pragma once
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "game/shell/platform_interfaces.h"
 #include "platform/raster_canvas.h"
+#include "platform/sdl_scaled_present.h"
 
 struct SDL_Window;
 union SDL_Event;
 
-// The main window: borderless, 800 x 600, no visible pointer, centred until the
-// game places it. It shows the canvas whenever the game presents a frame. Its
-// icon comes from the program's icon.png; an icon that is damaged or larger than
-// 256 x 256 is left out with a message on `errors`, and the window opens without.
+// How the main window shows the game.
+enum class WindowStyle {
+  Borderless,  // 800 x 600 without a frame, for the display switched to that size
+  Framed,      // an ordinary 800 x 600 window with the window system's frame and caption
+  Scaled,      // fullscreen on the desktop's own mode, the canvas scaled up (SdlScaledPresent)
+};
+
+// The main window: 800 x 600 (or the whole desktop, scaled), no visible
+// pointer, centred until the game places it. It shows the canvas whenever the
+// game presents a frame. Its icon comes from the program's icon.png; an icon
+// that is damaged or larger than 256 x 256 is left out with a message on
+// `errors`, and the window opens without.
 class SdlWindow : public MainWindow {
  public:
   // Throws std::runtime_error when the window cannot be made.
-  SdlWindow(const RasterCanvas& canvas, const std::string& dataFolder, std::ostream& errors = std::cerr);
+  SdlWindow(const RasterCanvas& canvas, const std::string& dataFolder, WindowStyle style = WindowStyle::Borderless,
+            std::ostream& errors = std::cerr);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // Borderless: as told. Framed: sized as told and left where the window
+  // system put it. Scaled: the window stays on the whole desktop.
   void MoveAndSize(int left, int top, int width, int height) override;
   void PresentCanvas() override;
   void Close() override { closed_ = true; }
@@ -32,8 +45,11 @@ class SdlWindow : public MainWindow {
 
  private:
   void SetIcon(const std::string& path, std::ostream& errors);
+  void PresentToSurface();
 
   const RasterCanvas& canvas_;
+  const WindowStyle style_;
   SDL_Window* window_;
+  std::unique_ptr<SdlScaledPresent> scaled_;  // Scaled only
   bool closed_ = false;
 };

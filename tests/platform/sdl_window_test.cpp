@@ -55,6 +55,36 @@ TEST_F(GameWindow, PresentingCopiesTheWholeCanvasIntoTheWindow) {
   EXPECT_TRUE(std::equal(shown.begin(), shown.end(), canvas.pixels()));
 }
 
+// Each style after start-up has placed the window at the corner, as the game
+// does, on the dummy driver's 1024 x 768 desktop.
+TEST(WindowStyles, FrameSizeAndPlaceFollowTheStyle) {
+  SdlSession session;
+  RasterCanvas canvas;
+  const struct {
+    WindowStyle style;
+    Uint32 flags;  // of borderless and fullscreen, those set
+    int x, y, width, height;
+  } cases[] = {
+      {WindowStyle::Borderless, SDL_WINDOW_BORDERLESS, 0, 0, 800, 600},
+      {WindowStyle::Framed, 0, 112, 84, 800, 600},  // left centred by the window system
+      {WindowStyle::Scaled, SDL_WINDOW_FULLSCREEN_DESKTOP, 0, 0, 1024, 768},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    SdlWindow window(canvas, "/nonexistent-gelmora-folder", c.style);
+    window.MoveAndSize(0, 0, 800, 600);
+    window.PresentCanvas();
+    EXPECT_EQ(SDL_GetWindowFlags(window.handle()) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP), c.flags);
+    int x = -1, y = -1, width = 0, height = 0;
+    SDL_GetWindowPosition(window.handle(), &x, &y);
+    SDL_GetWindowSize(window.handle(), &width, &height);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+  }
+}
+
 TEST_F(GameWindow, TheLoopTicksUntilTheGameClosesTheWindow) {
   SdlPadPoll pad;
   SdlKeyboard keyboard;

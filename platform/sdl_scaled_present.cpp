@@ -1,0 +1,38 @@
+#include "platform/sdl_scaled_present.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+SdlScaledPresent::SdlScaledPresent(SDL_Window* window, int width, int height)
+    : renderer_(SDL_CreateRenderer(window, -1, 0)), width_(width) {
+  if (renderer_ == nullptr) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (texture_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_DestroyRenderer(renderer_);
+    throw std::runtime_error("cannot draw in the window: " + error);
+  }
+  // The renderer keeps the shape and draws the bars from here on, whatever size the window takes.
+  SDL_RenderSetLogicalSize(renderer_, width, height);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+}
+
+SdlScaledPresent::~SdlScaledPresent() {
+  SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+}
+
+void SdlScaledPresent::Present(const uint32_t* pixels) {
+  SDL_UpdateTexture(texture_, nullptr, pixels, width_ * 4);
+  // The bars: some renderers keep nothing from one frame to the next.
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlScaledPresent::PresentBlack() {
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+}

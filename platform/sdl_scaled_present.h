@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// Shows a canvas of 32-bit pixels 0x00RRGGBB scaled up to its window, its shape
+// kept, black bars on the sides that are left over. SDL's renderer does it on
+// the best renderer it has: an accelerated one where there is one, its software
+// renderer otherwise. The scaling is SDL's plain one, pixel for nearest pixel:
+// smoothing costs a renderer without a graphics card a third more per frame.
+class SdlScaledPresent {
+ public:
+  // Throws std::runtime_error when SDL has no renderer for the window.
+  SdlScaledPresent(SDL_Window* window, int width, int height);
+  ~SdlScaledPresent();
+  SdlScaledPresent(const SdlScaledPresent&) = delete;
+  SdlScaledPresent& operator=(const SdlScaledPresent&) = delete;
+
+  // Shows `pixels`, width x height of them, row by row.
+  void Present(const uint32_t* pixels);
+  // Shows all black: the screen before the first frame.
+  void PresentBlack();
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int width_;
+};

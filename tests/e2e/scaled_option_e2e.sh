@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# --scaled on a 1920 x 1080 screen: the game covers the screen at its own
+# resolution, the title picture scaled to its full height (1440 x 1080, its
+# shape kept) between black bars 240 pixels wide; no box, the screen's mode
+# unchanged; Escape ends it with status 0. On the renderer SDL picks (OpenGL
+# where Mesa is installed) and on its software renderer, the fallback.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_xvfb 1920x1080x24
+convert "$GELMORA_SOURCE/game/assets/title.png" -resize '1440x1080!' "$E2E_WORK/expected.png"
+
+for renderer in picked software; do
+  # In a sanitizer build, Mesa's OpenGL driver, unloaded at the end, leaves the
+  # memory it kept unreferenced: leaks are looked for on the software renderer only.
+  leaks=1
+  if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; leaks=0; fi
+  LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=$leaks" SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" --scaled \
+    2>"$E2E_WORK/stderr" &
+  game=$!
+  e2e_on_exit "kill $game 2>/dev/null"
+
+  e2e_wait_window "v. 1.75" >/dev/null
+  sleep 0.5
+  # Looked up again: SDL makes the window anew when its renderer needs another kind of window.
+  window=$(e2e_wait_window "v. 1.75")
+  read -r x y width height <<<"$(e2e_window_geometry "$window")"
+  [ "$x $y $width $height" = "0 0 1920 1080" ] ||
+    e2e_fail "$renderer: window at $x,$y size ${width}x$height, expected the whole screen"
+  [ -z "$(e2e_find_box Error)" ] || e2e_fail "$renderer: the resolution box showed"
+  [ "$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9x]*\) pixels.*/\1/p')" = 1920x1080 ] ||
+    e2e_fail "$renderer: the screen changed size"
+
+  e2e_screenshot "$E2E_WORK/screen.png"
+  # The renderer's plain scaling and ImageMagick's smoothed one differ at every
+  # edge of the picture: the two are compared by their root mean square
+  # difference (about 0.03; the picture stretched to the full width gives 0.2).
+  convert "$E2E_WORK/screen.png" -crop 1440x1080+240+0 +repage "$E2E_WORK/picture.png"
+  difference=$(compare -metric RMSE "$E2E_WORK/picture.png" "$E2E_WORK/expected.png" null: 2>&1 |
+    sed -n 's/.*(\(.*\)).*/\1/p' || true)
+  awk -v d="$difference" 'BEGIN {exit !(d != "" && d < 0.05)}' ||
+    e2e_fail "$renderer: the middle of the screen is not the title scaled to 1440x1080 (RMSE $difference)"
+  for bar in 240x1080+0+0 240x1080+1680+0; do
+    brightest=$(convert "$E2E_WORK/screen.png" -crop "$bar" +repage -format '%[fx:int(255*maxima)]' info:)
+    [ "$brightest" -le 2 ] || e2e_fail "$renderer: the bar $bar is not black (a pixel at $brightest of 255)"
+  done
+
+  e2e_press Escape 0.15
+  e2e_wait_exit "$game" 5
+  [ "$E2E_EXIT_STATUS" -eq 0 ] ||
+    e2e_fail "$renderer: Gelmora exited with $E2E_EXIT_STATUS: $(cat "$E2E_WORK/stderr")"
+  echo "$renderer renderer: the title at 1440x1080 between black bars (RMSE $difference)"
+done
+echo "PASS"
