@@ -53,7 +53,7 @@ void BM_PresentToWindow(benchmark::State& state) {
   canvas.Clear(&texture);
   DrawWorstCaseFrame(canvas);
   SdlWindow window(canvas, "/nonexistent-gelmora-folder");
-  window.MoveAndSize(0, 0, 800, 600);
+  window.MoveAndSize(0, 0, kFieldWidth, kFieldHeight);
   for (auto _ : state) window.PresentCanvas();
 }
 BENCHMARK(BM_PresentToWindow)->Unit(benchmark::kMicrosecond);

@@ -169,7 +169,7 @@ void BM_PresentedTick(benchmark::State& state) {
   std::optional<BusiestTick> busiest = DrawnTick(state);
   if (!busiest) return;
   SdlWindow window(busiest->canvas(), DataFolder(ProgramFolder()));
-  window.MoveAndSize(0, 0, 800, 600);
+  window.MoveAndSize(0, 0, kFieldWidth, kFieldHeight);
   RunTicks(state, [&] {
     busiest->Restore();
     busiest->Tick();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/shell/platform_interfaces.h"
+#include "game/world/field.h"
 
 inline void DrawWorstCaseFrame(Canvas& canvas) {
   for (int ball = 0; ball < 62; ++ball) {
@@ -47,7 +48,7 @@ inline void DrawWorstCaseFrame(Canvas& canvas) {
 }
 
 // A busy, non-uniform background picture, like the play field's texture.
-inline Picture TexturedPicture(int width = 800, int height = 600) {
+inline Picture TexturedPicture(int width = kFieldWidth, int height = kFieldHeight) {
   Picture picture{"texture", width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

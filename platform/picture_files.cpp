@@ -8,11 +8,13 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+
+#include "common/printable.h"
+#include "game/world/field.h"
 
 namespace {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 constexpr int kLargestIcon = 256;
 
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -35,22 +37,6 @@ std::runtime_error PictureError(const std::string& path, const std::string& prob
 
 std::string SizeText(PngSize size) { return std::to_string(size.width) + " x " + std::to_string(size.height); }
 
-// The bytes as text: printable ASCII as it is, any other byte (and the
-// backslash) as \xNN, so that no control byte reaches the terminal.
-std::string Escaped(const unsigned char* bytes, size_t count) {
-  std::string text;
-  for (size_t i = 0; i < count; ++i) {
-    if (bytes[i] >= 0x20 && bytes[i] < 0x7F && bytes[i] != '\\') {
-      text += static_cast<char>(bytes[i]);
-    } else {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02x", bytes[i]);
-      text += escape;
-    }
-  }
-  return text;
-}
-
 uint32_t BigEndian32(const unsigned char* bytes) {
   return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
 }
@@ -66,7 +52,7 @@ PngSize ReadPngSize(const std::string& path) {
   if (count == 0) throw PictureError(path, "not a PNG file: it is empty");
   const size_t signatureBytes = std::min(count, sizeof kPngSignature);
   if (count < sizeof kPngSignature || std::memcmp(header, kPngSignature, signatureBytes) != 0) {
-    throw PictureError(path, "not a PNG file: it starts with \"" + Escaped(header, signatureBytes) + "\"");
+    throw PictureError(path, "not a PNG file: it starts with \"" + PrintableExcerpt(std::string_view(reinterpret_cast<const char*>(header), signatureBytes)) + "\"");
   }
   if (count < kPngSizeEnd) {
     throw PictureError(path, "truncated: " + std::to_string(count) + " bytes, too few for a PNG header");
@@ -137,7 +123,7 @@ std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& dataFold
   for (size_t i = 0; i < kScreenFiles.size(); ++i) {
     const std::string path = dataFolder + "/pictures/" + kScreenFiles[i] + ".png";
     const PngSize size = ReadPngSize(path);
-    if (size.width != kScreenWidth || size.height != kScreenHeight) {
+    if (size.width != kFieldWidth || size.height != kFieldHeight) {
       throw PictureError(path, SizeText(size) + " pixels, not 800 x 600");
     }
     set->pictures[i] = LoadPicture(path);

@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "game/world/field.h"
 #include "platform/picture_files.h"
 
 namespace {
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 
 Uint32 WindowFlags(WindowStyle style) {
   switch (style) {
@@ -30,7 +29,7 @@ Uint32 WindowFlags(WindowStyle style) {
 SDL_Rect OpeningPlace(WindowStyle style) {
   SDL_Rect desktop;
   if (style == WindowStyle::Scaled && SDL_GetDisplayBounds(0, &desktop) == 0) return desktop;
-  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight};
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth, kFieldHeight};
 }
 
 SDL_Window* OpenWindow(WindowStyle style) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/world/field.h"
+
 namespace {
 
 // Checked only while a level is in play: `playing` is -1 after a tick only when
@@ -23,7 +25,7 @@ bool GreensCounted(const WorldState& w) {
 // the range error caught during the tick, not a rule checked here.
 constexpr std::array kInvariants = {
     Invariant{"the blob's centre lies within 0..800 by 0..600",
-              [](const WorldState& w) { return w.blobX >= 0 && w.blobX <= 800 && w.blobY >= 0 && w.blobY <= 600; }},
+              [](const WorldState& w) { return w.blobX >= 0 && w.blobX <= kFieldWidth && w.blobY >= 0 && w.blobY <= kFieldHeight; }},
     Invariant{"health is at most 800", [](const WorldState& w) { return w.health <= 800; }},
     Invariant{"every ringBulge is at least -1 and at most 10 after the blob body's update", BulgesSettled},
     Invariant{"greensLeft equals the green small organisms left", GreensCounted},
