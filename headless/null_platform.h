@@ -25,7 +25,7 @@ class ScriptedPad : public PadPoll {
  public:
   uint32_t buttons = 0;  // the buttons word the next polls read
   bool plugged = true;   // an unplugged pad reads 0
-  void Poll(JoystickPollRecord& record) override { record.dwButtons = plugged ? buttons : 0; }
+  uint32_t PollButtons() override { return plugged ? buttons : 0; }
   bool PluggedIn() const override { return plugged; }
 };
 

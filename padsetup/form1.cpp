@@ -73,15 +73,13 @@ void Form1::BeginSetupClick() {
 
 void Form1::TimerTick() {
   if (boxOpen_) return;
-  padState.dwSize = kPollRecordSize;
-  padState.dwFlags = kPollRecordFlags;
-  pad_.Poll(padState);
+  padButtons = pad_.PollButtons();
   if (captureStep < 1 || captureStep > kPadButtonCount) return;
   // Label1 follows the pad as it is plugged in and pulled out; without one the step waits.
   const bool padPluggedIn = pad_.PluggedIn();
   if (padPluggedIn == labelSaysNoPad_) ShowStepLabel(padPluggedIn);
   if (!padPluggedIn) return;
-  if (padState.dwButtons != 0) {
+  if (padButtons != 0) {
     CaptureButtons();
   } else if (!motionReported_ && motion_.HatOrAxisMoved()) {
     motionReported_ = true;
@@ -91,13 +89,13 @@ void Form1::TimerTick() {
 
 void Form1::CaptureButtons() {
   const int k = captureStep;
-  if (padState.dwButtons > kLargestUsableMask) {
-    ShowBox("Input", RefusalText(padState.dwButtons, k));
+  if (padButtons > kLargestUsableMask) {
+    ShowBox("Input", RefusalText(padButtons, k));
     return;
   }
   ShowBox("Input", "Button " + std::to_string(k) + " Input Aquired");
   // No tick polls while the box is open, so this is the press that opened it.
-  capturedMask[k - 1] = static_cast<int32_t>(padState.dwButtons);
+  capturedMask[k - 1] = static_cast<int32_t>(padButtons);
   AdvanceStep();
 }
 

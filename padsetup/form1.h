@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "common/joystick_poll_record.h"
 #include "common/pad_button_map.h"
 #include "padsetup/setup_interfaces.h"
 
@@ -19,7 +18,7 @@ class Form1 {
   // Starts from the map at platform.mapPath when there is one that reads cleanly.
   explicit Form1(const SetupPlatform& platform);
 
-  JoystickPollRecord padState{};
+  uint32_t padButtons = 0;  // the buttons word of the last poll
   // 0 before a setup, k while waiting for pad button k, kSetupComplete after the tenth.
   int16_t captureStep = 0;
   // capturedMask[k - 1] holds pad button k: its mask in the map on disk when one

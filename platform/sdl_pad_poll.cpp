@@ -49,7 +49,7 @@ std::string SdlPadPoll::Name() const {
   return name != nullptr ? name : "";
 }
 
-void SdlPadPoll::Poll(JoystickPollRecord& record) {
+uint32_t SdlPadPoll::PollButtons() {
   uint32_t buttons = 0;
   if (SDL_Joystick* joystick = AttachedJoystick(instanceId_)) {
     const int count = std::min(SDL_JoystickNumButtons(joystick), 32);
@@ -57,6 +57,7 @@ void SdlPadPoll::Poll(JoystickPollRecord& record) {
       if (SDL_JoystickGetButton(joystick, n)) buttons |= uint32_t{1} << n;
     }
   }
-  record.dwButtons = buttons | pressed_;
+  buttons |= pressed_;
   pressed_ = 0;
+  return buttons;
 }

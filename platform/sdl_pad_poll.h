@@ -20,7 +20,7 @@ class SdlPadPoll : public PadPoll {
   // Opens the pad when one is plugged in and closes it when it is pulled out;
   // notes its button presses.
   void HandleEvent(const SDL_Event& event);
-  void Poll(JoystickPollRecord& record) override;
+  uint32_t PollButtons() override;
   bool PluggedIn() const override;
   // The pad's name as SDL knows the device; empty while none is plugged in.
   std::string Name() const;

@@ -62,10 +62,7 @@ void Form1::ReadControls() {
   world.firstDirection = -1;
   world.secondDirection = -1;
 
-  world.padState.dwFlags = kPollRecordFlags;
-  world.padState.dwSize = kPollRecordSize;
-  pad_.Poll(world.padState);
-  const uint32_t buttons = world.padState.dwButtons;
+  const uint32_t buttons = pad_.PollButtons();
 
   world.previousDirection = world.lastDirection;
   world.directionHeld.fill(0);

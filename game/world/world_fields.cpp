@@ -15,9 +15,7 @@ template <auto Member>
 FieldValues ValuesOf(const WorldState& world) {
   const auto& field = world.*Member;
   using Field = std::remove_cvref_t<decltype(field)>;
-  if constexpr (std::is_same_v<Field, JoystickPollRecord>) {
-    return {&field, false};
-  } else if constexpr (std::is_arithmetic_v<Field>) {
+  if constexpr (std::is_arithmetic_v<Field>) {
     return {std::span<const Field>(&field, 1), false};
   } else {
     return {std::span<const typename Field::value_type>(field), true};
@@ -29,7 +27,7 @@ constexpr std::array kWorldFields = {
     WORLD_FIELD(padUp),           WORLD_FIELD(padUpRight),       WORLD_FIELD(padRight),
     WORLD_FIELD(padDownRight),    WORLD_FIELD(padDown),          WORLD_FIELD(padDownLeft),
     WORLD_FIELD(padLeft),         WORLD_FIELD(padUpLeft),        WORLD_FIELD(padSelect),
-    WORLD_FIELD(padStart),        WORLD_FIELD(padState),         WORLD_FIELD(directionHeld),
+    WORLD_FIELD(padStart),        WORLD_FIELD(directionHeld),
     WORLD_FIELD(directionCount),  WORLD_FIELD(firstDirection),   WORLD_FIELD(secondDirection),
     WORLD_FIELD(lastDirection),   WORLD_FIELD(previousDirection), WORLD_FIELD(moveX),
     WORLD_FIELD(moveY),           WORLD_FIELD(leadPoint),        WORLD_FIELD(level),
@@ -54,20 +52,6 @@ constexpr std::array kWorldFields = {
 };
 #undef WORLD_FIELD
 
-struct PollRecordMember {
-  const char* name;
-  uint32_t JoystickPollRecord::*member;
-};
-
-#define POLL_MEMBER(name) PollRecordMember{#name, &JoystickPollRecord::name}
-constexpr std::array kPollRecordMembers = {
-    POLL_MEMBER(dwSize),    POLL_MEMBER(dwFlags),        POLL_MEMBER(dwXpos),      POLL_MEMBER(dwYpos),
-    POLL_MEMBER(dwZpos),    POLL_MEMBER(dwRpos),         POLL_MEMBER(dwUpos),      POLL_MEMBER(dwVpos),
-    POLL_MEMBER(dwButtons), POLL_MEMBER(dwButtonNumber), POLL_MEMBER(dwPOV),       POLL_MEMBER(dwReserved1),
-    POLL_MEMBER(dwReserved2),
-};
-#undef POLL_MEMBER
-
 // Counts an aggregate's members: the most initializers a brace list of it takes.
 struct AnyMember {
   template <typename T>
@@ -84,8 +68,6 @@ constexpr std::size_t MemberCount(Initializers... initializers) {
 }
 
 static_assert(MemberCount<WorldState>() == kWorldFields.size(), "every WorldState field must be in kWorldFields");
-static_assert(MemberCount<JoystickPollRecord>() == kPollRecordMembers.size(),
-              "every poll record member must be in kPollRecordMembers");
 
 template <typename Number>
 void AppendNumber(Number value, std::string& out) {
@@ -98,18 +80,6 @@ void AppendNumber(Number value, std::string& out) {
   std::array<char, 32> text;
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
   out.append(text.data(), result.ptr);
-}
-
-void AppendPollRecord(const JoystickPollRecord& record, std::string& out) {
-  out += '{';
-  for (const PollRecordMember& member : kPollRecordMembers) {
-    if (&member != &kPollRecordMembers.front()) out += ',';
-    out += '"';
-    out += member.name;
-    out += "\":";
-    AppendNumber(record.*member.member, out);
-  }
-  out += '}';
 }
 
 }  // namespace
@@ -127,16 +97,12 @@ void AppendFieldJson(const WorldField& field, const WorldState& world, std::stri
   const FieldValues values = field.valuesIn(world);
   std::visit(
       [&](const auto& numbers) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(numbers)>, const JoystickPollRecord*>) {
-          AppendPollRecord(*numbers, out);
-        } else {
-          if (values.isArray) out += '[';
-          for (std::size_t i = 0; i < numbers.size(); ++i) {
-            if (i > 0) out += ',';
-            AppendNumber(numbers[i], out);
-          }
-          if (values.isArray) out += ']';
+        if (values.isArray) out += '[';
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          if (i > 0) out += ',';
+          AppendNumber(numbers[i], out);
         }
+        if (values.isArray) out += ']';
       },
       values.values);
 }
@@ -146,11 +112,7 @@ uint64_t HashWorldState(const WorldState& world) {
   for (const WorldField& field : kWorldFields) {
     std::visit(
         [&](const auto& numbers) {
-          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(numbers)>, const JoystickPollRecord*>) {
-            for (const PollRecordMember& member : kPollRecordMembers) hash.Feed((*numbers).*member.member);
-          } else {
-            for (const auto number : numbers) hash.Feed(number);
-          }
+          for (const auto number : numbers) hash.Feed(number);
         },
         field.valuesIn(world).values);
   }

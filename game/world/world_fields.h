@@ -12,8 +12,7 @@
 
 // The values of one field in a given world state. A plain number is a span of one.
 struct FieldValues {
-  std::variant<std::span<const int16_t>, std::span<const float>, std::span<const double>, const JoystickPollRecord*>
-      values;
+  std::variant<std::span<const int16_t>, std::span<const float>, std::span<const double>> values;
   bool isArray;
 };
 
@@ -29,8 +28,7 @@ std::span<const WorldField> WorldFields();
 // The field of that exact name, or nullptr.
 const WorldField* FindWorldField(std::string_view name);
 
-// Appends the field's value as JSON: a number, an array of numbers, or an
-// object for the joystick poll record. Floats are written in their shortest
+// Appends the field's value as JSON: a number or an array of numbers. Floats are written in their shortest
 // exact form; a value that is not finite is written as null.
 void AppendFieldJson(const WorldField& field, const WorldState& world, std::string& out);
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "common/joystick_poll_record.h"
 
 // Slot counts of the world's fixed arrays.
 inline constexpr int kRingPoints = 80;      // points of the blob's outline
@@ -46,7 +45,6 @@ struct WorldState {
   int16_t padStart;
 
   // --- Input of the current tick ---------------------------------------------
-  JoystickPollRecord padState;
   std::array<int16_t, kDirections> directionHeld;  // by move direction: -1 held this tick
   int16_t directionCount;
   int16_t firstDirection;     // -1 none

@@ -13,7 +13,6 @@ TEST_F(StepgridTest, LoadShowsTheDialogAsDesigned) {
   // Ticks before Begin Setup poll the pad but capture nothing.
   Press(1);
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_TRUE(pad.recordPrepared);
 }
 
 TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {

@@ -21,11 +21,7 @@ class ScriptedPad : public PadPoll {
  public:
   uint32_t buttons = 0;  // the buttons word every poll reads
   bool plugged = true;   // an unplugged pad reads 0
-  bool recordPrepared = true;  // every poll came with dwSize 64 and dwFlags 255
-  void Poll(JoystickPollRecord& record) override {
-    recordPrepared = recordPrepared && record.dwSize == kPollRecordSize && record.dwFlags == kPollRecordFlags;
-    record.dwButtons = plugged ? buttons : 0;
-  }
+  uint32_t PollButtons() override { return plugged ? buttons : 0; }
   bool PluggedIn() const override { return plugged; }
 };
 

@@ -43,12 +43,7 @@ class VirtualPad : public ::testing::Test {
     PumpInto(pad);
   }
 
-  uint32_t Buttons() {
-    JoystickPollRecord record{};
-    record.dwButtons = 0xDEAD;
-    pad.Poll(record);
-    return record.dwButtons;
-  }
+  uint32_t Buttons() { return pad.PollButtons(); }
 
   static void PumpInto(SdlPadPoll& poll) {
     SDL_JoystickUpdate();
@@ -146,9 +141,7 @@ TEST_F(VirtualPad, APadPluggedInBeforeTheGameStartsIsOpenedAtOnce) {
   SdlPadPoll late;
   Hold(4, true);
   PumpInto(late);
-  JoystickPollRecord record{};
-  late.Poll(record);
-  EXPECT_EQ(record.dwButtons, 8u);
+  EXPECT_EQ(late.PollButtons(), 8u);
 }
 
 TEST_F(VirtualPad, AHatOffCentreOrAStickFarFromRestIsMotion) {

@@ -60,21 +60,22 @@ TEST(Simulation, ARangeErrorOfTheGameStopsTheRunNamingTheTick) {
 }
 
 TEST(Simulation, HoldsEachLinesControlsForItsTicksThenNothing) {
-  SimOptions options = Options(7);
-  options.fields = {FindWorldField("padState")};
+  SimOptions options = Options(6);
+  options.fields = {FindWorldField("directionHeld")};
   std::ostringstream out, errors;
-  Simulation simulation(options, {Hold(2, {}, 8), Hold(0, {}, 99), Hold(1, {}, 16), Hold(2, {Key::Enter}, 32)},
-                        kPadMap, out);
+  // Pad buttons 3 and 7 are right and left in the straight map.
+  Simulation simulation(options, {Hold(1, {Key::Enter}), Hold(2, {}, 4), Hold(0, {}, 99), Hold(1, {}, 64)}, kPadMap,
+                        out);
   ASSERT_EQ(simulation.Start(errors), 0);
   ASSERT_EQ(simulation.Run(errors), 0) << errors.str();
-  std::vector<std::string> buttons;
+  std::vector<std::string> held;
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) {
-    const std::size_t at = line.find("\"dwButtons\":") + 12;
-    buttons.push_back(line.substr(at, line.find(',', at) - at));
+    const std::size_t at = line.find("\"directionHeld\":") + 16;
+    held.push_back(line.substr(at, line.find(']', at) + 1 - at));
   }
-  EXPECT_EQ(buttons, (std::vector<std::string>{"8", "8", "16", "32", "32", "0", "0"}));
-  EXPECT_FALSE(simulation.game().keyboard.IsDown(Key::Enter));
+  const std::string none = "[0,0,0,0,0,0,0,0]", right = "[0,0,-1,0,0,0,0,0]", left = "[0,0,0,0,0,0,-1,0]";
+  EXPECT_EQ(held, (std::vector<std::string>{none, right, right, left, none, none}));
 }
 
 TEST(Simulation, EscapeShutsTheGameDown) {

@@ -24,14 +24,9 @@ FieldBytes BytesOf(const WorldField& field, const WorldState& world) {
   const auto* base = reinterpret_cast<const std::byte*>(&world);
   return std::visit(
       [&](const auto& values) -> FieldBytes {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(values)>, const JoystickPollRecord*>) {
-          const std::size_t offset = reinterpret_cast<const std::byte*>(values) - base;
-          return {field.name, offset, sizeof(JoystickPollRecord), offset, alignof(JoystickPollRecord)};
-        } else {
-          const std::size_t offset = reinterpret_cast<const std::byte*>(values.data()) - base;
-          const std::size_t valueSize = sizeof(values[0]);
-          return {field.name, offset, values.size_bytes(), offset + values.size_bytes() - valueSize, valueSize};
-        }
+        const std::size_t offset = reinterpret_cast<const std::byte*>(values.data()) - base;
+        const std::size_t valueSize = sizeof(values[0]);
+        return {field.name, offset, values.size_bytes(), offset + values.size_bytes() - valueSize, valueSize};
       },
       field.valuesIn(world).values);
 }
@@ -82,18 +77,12 @@ TEST(WorldFields, PrintAsJsonNumbersArraysAndRecords) {
   world.ringAngle[2] = 0.1f;
   world.ringBulge[0] = std::nanf("");
   world.smallSpeedX[0] = 1e300;
-  world.padState.dwSize = 64;
-  world.padState.dwButtons = 4294967295u;
   EXPECT_EQ(Json("health", world), "-32768");
   EXPECT_EQ(Json("crawlBoost", world), "0.3333333333333333");
   EXPECT_EQ(Json("directionHeld", world), "[-1,0,0,0,0,0,0,-1]");
   EXPECT_TRUE(Json("ringAngle", world).starts_with("[0,4.5,0.1,0,"));
   EXPECT_TRUE(Json("ringBulge", world).starts_with("[null,0,"));
   EXPECT_TRUE(Json("smallSpeedX", world).starts_with("[1e+300,0,"));
-  EXPECT_EQ(Json("padState", world),
-            "{\"dwSize\":64,\"dwFlags\":0,\"dwXpos\":0,\"dwYpos\":0,\"dwZpos\":0,\"dwRpos\":0,\"dwUpos\":0,"
-            "\"dwVpos\":0,\"dwButtons\":4294967295,\"dwButtonNumber\":0,\"dwPOV\":0,\"dwReserved1\":0,"
-            "\"dwReserved2\":0}");
 }
 
 // A change to the first or the last value of any field changes the hash.

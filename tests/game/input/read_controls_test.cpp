@@ -210,14 +210,6 @@ TEST_F(ReadControls, DirectionsAreReadOnlyOnThePlayFieldBeforeAnEatIsCommitted) 
   }
 }
 
-TEST_F(ReadControls, PollsWithTheRecordsSizeAndFlagsSet) {
-  world.padState = {};
-  Poll(kRight);
-  EXPECT_EQ(world.padState.dwSize, 64u);
-  EXPECT_EQ(world.padState.dwFlags, 255u);
-  EXPECT_EQ(world.padState.dwButtons, kRight);
-}
-
 TEST_F(ReadControls, EscapeClosesTheWindow) {
   Poll(0, {Key::Escape});
   EXPECT_TRUE(game.window.closed);

@@ -60,9 +60,9 @@ class LoggingCanvas : public RecordingCanvas {
 class LoggingPad : public ScriptedPad {
  public:
   explicit LoggingPad(StepLog& log) : log_(log) {}
-  void Poll(JoystickPollRecord& record) override {
+  uint32_t PollButtons() override {
     log_.push_back("read controls");
-    ScriptedPad::Poll(record);
+    return ScriptedPad::PollButtons();
   }
 
  private:
