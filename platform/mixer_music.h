@@ -19,7 +19,7 @@ class MixerMusic : public MusicPlayer {
   MixerMusic(const MixerMusic&) = delete;
   MixerMusic& operator=(const MixerMusic&) = delete;
 
-  void Play(const std::string& name, int times) override;
+  void Play(int times) override;
 
  private:
   const MixerAudio& audio_;

@@ -1,34 +1,34 @@
-#include "game/shell/form1.h"
+#include "game/rules/rules.h"
 
 namespace {
 constexpr int16_t kScreenDelayTicks = 20;
 }
 
-void Form1::ShowTitleScreen() {
+void Rules::ShowTitleScreen() {
   state.screen = Screen::Title;
   world.level = 1;
 }
 
-void Form1::ShowGameOverScreen() {
-  world.playing = kFalse;
+void Rules::ShowGameOverScreen() {
+  world.playing = false;
   state.screen = Screen::GameOver;
-  PlaySoundEffect("lose.wav", kTrue);
+  PlaySoundEffect(SoundEffect::Lose);
 }
 
-void Form1::StartNextLevel() {
+void Rules::StartNextLevel() {
   world.level = static_cast<int16_t>(world.level + 1);
   SetUpLevel();
   state.screen = Screen::Play;
   SpawnLevel();
-  world.playing = kTrue;
+  world.playing = true;
 }
 
-void Form1::ShowWinScreen() {
+void Rules::ShowWinScreen() {
   state.screen = Screen::YouWin;
-  world.playing = kFalse;
+  world.playing = false;
 }
 
-bool Form1::StartActions() {
+bool Rules::StartActions() {
   // Each test looks at the screen as the actions before it left it.
   if (world.screenDelay < 1) {
     if (Shows(Screen::LevelComplete)) StartNextLevel();
@@ -43,7 +43,7 @@ bool Form1::StartActions() {
       state.screen = Screen::Play;
       SetUpLevel();
       SpawnLevel();
-      world.playing = kTrue;
+      world.playing = true;
     }
   }
   // Retrying after a game over is never delayed.
@@ -51,15 +51,15 @@ bool Form1::StartActions() {
     state.screen = Screen::Play;
     SetUpLevel();
     SpawnLevel();
-    world.playing = kTrue;
+    world.playing = true;
   }
   return true;
 }
 
-void Form1::SelectActions() {
+void Rules::SelectActions() {
   if (Shows(Screen::GameOver)) {
     state.screen = Screen::Title;
-    world.playing = kFalse;
+    world.playing = false;
     world.screenDelay = kScreenDelayTicks;
   }
   if (Shows(Screen::Title) && world.screenDelay < 1) state.screen = Screen::HowToPlay;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/command_line.h"
-#include "game/shell/form1.h"
+#include "app/command_line.h"
+#include "game/shell/game.h"
 #include "platform/clock_seed_source.h"
 #include "platform/game_files.h"
 #include "platform/display_restore.h"
@@ -67,14 +67,12 @@ int RunGame(ScreenChoice screen) {
   ClockSeedSource seeds;
   PadButtonMapOnDisk padMap(PadButtonMapPath(programFolder, UserFolders::FromEnvironment()));
 
-  Form1 form(Platform{canvas, pictures->screens, window, pad, keyboard, sounds, music, *display, dialogs, seeds, padMap,
-                      std::cerr});
-  form.Load();
+  Game game(Platform{&canvas, pictures->screens, window, sounds, music, *display, dialogs, seeds, padMap, std::cerr});
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
   DisplayRestore restore(*display, display->CurrentSize());
-  form.Activate();
-  RunMainLoop(window, pad, keyboard, [&form] { form.TimerTick(); });
-  form.Unload();
+  game.Start();
+  RunMainLoop(window, pad, keyboard, [&game](const Controls& controls) { game.Tick(controls); });
+  game.End();
   return 0;
 }
 

@@ -1,6 +1,4 @@
-#include "game/shell/game_state.h"
-
-#include <span>
+#include "game/rules/game_state.h"
 
 #include "game/world/fnv1a.h"
 #include "game/world/world_fields.h"
@@ -8,9 +6,8 @@
 uint64_t HashGameState(const GameState& state) {
   Fnv1a hash;
   hash.Feed(HashWorldState(state.world));
-  hash.Feed(std::as_bytes(std::span(&state.random, 1)));
+  for (const uint64_t word : state.random.words()) hash.Feed(word);
+  hash.Feed(state.random.next());
   hash.Feed(static_cast<int16_t>(state.screen));
-  hash.Feed(state.windowWidthTwips);
-  hash.Feed(state.windowHeightTwips);
   return hash.hash();
 }

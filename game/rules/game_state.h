@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "game/shell/screen.h"
+#include "game/rules/screen.h"
 #include "game/world/random_generator.h"
 #include "game/world/world_state.h"
 
@@ -13,13 +13,11 @@ struct GameState {
   WorldState world;
   RandomGenerator random;
   Screen screen;
-  // The main window's size in twips once start-up has placed it.
-  int32_t windowWidthTwips;
-  int32_t windowHeightTwips;
 };
 
 static_assert(std::is_trivially_copyable_v<GameState>, "a snapshot of the game must be a plain copy");
 
-// A hash of the whole game: every world field, the generator, the screen and
-// the window size. Two runs that agree on it tick by tick played the same game.
+// A hash of the whole game: every world field, the generator's state and the
+// screen, value by value. Two runs that agree on it tick by tick played the
+// same game, whatever compiler or target built them.
 uint64_t HashGameState(const GameState& state);
