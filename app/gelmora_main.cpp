@@ -61,7 +61,7 @@ int RunGame(ScreenChoice screen) {
   SdlPadPoll pad;
   MixerAudio audio(std::cerr);
   MixerSoundEffects sounds(audio, dataFolder, std::cerr);
-  MixerMusic music(audio, dataFolder, std::cerr);
+  MixerMusic music(audio, dataFolder + "/sound/" + kMusicFile, std::cerr);
   const std::unique_ptr<Display> display = DisplayFor(screen, window);
   SdlDialogs dialogs;
   ClockSeedSource seeds;

@@ -10,7 +10,7 @@ MixerMusic::~MixerMusic() {
 
 void MixerMusic::Play(int times) {
   if (!audio_.open() || music_ != nullptr) return;
-  music_ = Mix_LoadMUS((soundFolder_ + kMusicFile).c_str());
+  music_ = Mix_LoadMUS((path_).c_str());
   if (music_ == nullptr) {
     errors_ << "Gelmora: no music: " << Mix_GetError() << '\n';
     return;
