@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
+#include "common/pad_motion.h"
 #include "common/pad_poll.h"
 
 // The small interfaces through which Stepgrid's capture logic sees its window
-// and the pad. The FLTK window and SDL implement them; tests script them.
+// and message boxes; the pad it sees through common/. The FLTK window and SDL
+// implement them; tests script them.
 
 enum class ShapeColor { Green, Red };
 
@@ -25,16 +27,6 @@ class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
   virtual void Show(const std::string& title, const std::string& text) = 0;
-};
-
-// What the pad does besides its buttons: some pads send their arrows as a hat
-// or a stick, which the game cannot read.
-class PadMotion {
- public:
-  virtual ~PadMotion() = default;
-  // Polled in every capture tick: true while joystick 0 holds a hat off centre
-  // or an axis far from where it rested when the pad was found.
-  virtual bool HatOrAxisMoved() = 0;
 };
 
 // What Stepgrid's Form1 is wired to.
