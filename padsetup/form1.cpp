@@ -4,7 +4,7 @@ namespace stepgrid {
 
 namespace {
 
-constexpr const char* kStartText = "Blick Begin Setup to start.";
+constexpr const char* kStartText = "Click Begin Setup to start.";
 constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
 constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to go on; Stepgrid waits for it.";
 constexpr const char* kCompleteText = "Setup Complete.  Click Save and Exit to complete the setup.";
@@ -93,7 +93,7 @@ void Form1::CaptureButtons() {
     ShowBox("Input", RefusalText(padButtons, k));
     return;
   }
-  ShowBox("Input", "Button " + std::to_string(k) + " Input Aquired");
+  ShowBox("Input", "Button " + std::to_string(k) + " Input Acquired");
   // No tick polls while the box is open, so this is the press that opened it.
   capturedMask[k - 1] = static_cast<int32_t>(padButtons);
   AdvanceStep();

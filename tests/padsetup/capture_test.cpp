@@ -37,7 +37,7 @@ TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
       ASSERT_EQ(boxes.shown.size(), static_cast<size_t>(k + 1));
     }
     EXPECT_EQ(boxes.shown[k - 1].title, "Input");
-    EXPECT_EQ(boxes.shown[k - 1].text, "Button " + std::to_string(k) + " Input Aquired");
+    EXPECT_EQ(boxes.shown[k - 1].text, "Button " + std::to_string(k) + " Input Acquired");
     EXPECT_EQ(form.capturedMask[k - 1], int32_t{1} << (k - 1));
   }
   EXPECT_EQ(boxes.shown.back().title, "Input Completed");
@@ -103,7 +103,7 @@ TEST_F(StepgridTest, AButtonHeldAcrossItsBoxIsCapturedAgainForTheNextButton) {
   form.TimerTick();
   form.TimerTick();
   ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_EQ(boxes.shown[1].text, "Button 2 Input Aquired");
+  EXPECT_EQ(boxes.shown[1].text, "Button 2 Input Acquired");
   EXPECT_EQ(form.capturedMask[0], 4);
   EXPECT_EQ(form.capturedMask[1], 4);
   EXPECT_EQ(view.RedShape(), 2);

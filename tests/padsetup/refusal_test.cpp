@@ -37,7 +37,7 @@ TEST_F(StepgridTest, AMaskTheGameCannotHoldIsRefusedAndTheSameButtonAskedForAgai
       EXPECT_EQ(form.capturedMask[k - 1], earlier);  // the earlier setup's mask stands
       // The same pad button, now sent as a button the game can read.
       Press(0x4000);
-      EXPECT_EQ(boxes.shown[1].text, "Button " + std::to_string(k) + " Input Aquired");
+      EXPECT_EQ(boxes.shown[1].text, "Button " + std::to_string(k) + " Input Acquired");
       EXPECT_EQ(form.capturedMask[k - 1], 0x4000);
       EXPECT_EQ(form.captureStep, k + 1);
     }
@@ -76,7 +76,7 @@ TEST_F(StepgridTest, AHatOrStickMoveWithoutAButtonIsReportedOncePerStep) {
   pad.buttons = 1;
   form.TimerTick();
   pad.buttons = 0;
-  EXPECT_EQ(boxes.shown.back().text, "Button 1 Input Aquired");
+  EXPECT_EQ(boxes.shown.back().text, "Button 1 Input Acquired");
   form.TimerTick();
   form.TimerTick();
   EXPECT_EQ(boxes.shown.size(), 3u);

@@ -13,7 +13,7 @@
 namespace stepgrid {
 
 // Label1's texts, as the player reads them.
-inline constexpr const char* kStartText = "Blick Begin Setup to start.";
+inline constexpr const char* kStartText = "Click Begin Setup to start.";
 inline constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
 inline constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to go on; Stepgrid waits for it.";
 

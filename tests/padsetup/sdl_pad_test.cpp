@@ -60,7 +60,7 @@ TEST_F(SdlPadTest, APadButtonIsCapturedAsItsJoystickButtonMask) {
   SDL_JoystickSetVirtualButton(joystick, 2, SDL_RELEASED);
   Tick();
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "Button 1 Input Aquired");
+  EXPECT_EQ(boxes.shown[0].text, "Button 1 Input Acquired");
   EXPECT_EQ(form->capturedMask[0], 4);
   EXPECT_EQ(form->captureStep, 2);
 }
