@@ -29,7 +29,7 @@ class MessageBoxes {
   virtual void Show(const std::string& title, const std::string& text) = 0;
 };
 
-// What Stepgrid's Form1 is wired to.
+// What Stepgrid's PadSetup is wired to.
 struct SetupPlatform {
   SetupView& view;
   MessageBoxes& boxes;

@@ -1,5 +1,5 @@
 #pragma once
-// Stepgrid's Form1 wired to a scripted pad, scripted boxes and a recording view,
+// Stepgrid's PadSetup wired to a scripted pad, scripted boxes and a recording view,
 // saving into a fresh temporary program folder.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "padsetup/form1.h"
+#include "padsetup/pad_setup.h"
 
 namespace stepgrid {
 
@@ -76,7 +76,7 @@ class StepgridTest : public ::testing::Test {
   ScriptedMotion motion;
   RecordingView view;
   ScriptedBoxes boxes;
-  Form1 form;
+  PadSetup setup;
 };
 
 }  // namespace stepgrid

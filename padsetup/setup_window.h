@@ -6,18 +6,18 @@
 #include <array>
 #include <functional>
 
-#include "padsetup/form1.h"
+#include "padsetup/pad_setup.h"
 #include "padsetup/setup_interfaces.h"
 
 namespace stepgrid {
 
 // Stepgrid's fixed dialog in FLTK: the controls as designed, shown to and
-// clicked for the capture logic in Form1.
-class Form1Window : public Fl_Double_Window, public SetupView, public MessageBoxes {
+// clicked for the capture logic in PadSetup.
+class SetupWindow : public Fl_Double_Window, public SetupView, public MessageBoxes {
  public:
-  Form1Window();
-  // Routes the three buttons' clicks to the form.
-  void Bind(Form1& form);
+  SetupWindow();
+  // Routes the three buttons' clicks to the capture logic.
+  void Bind(PadSetup& setup);
   // Shows the dialog and runs it until it closes, calling timerTick every 10 ms
   // (also while a message box is open).
   void Run(std::function<void()> timerTick);

@@ -13,10 +13,10 @@ inline constexpr int16_t kSetupComplete = kPadButtonCount + 1;
 
 // Stepgrid's dialog without its toolkit: the step counter, the captured masks,
 // the 10 ms capture tick and the save. The FLTK window forwards its events here.
-class Form1 {
+class PadSetup {
  public:
   // Starts from the map at platform.mapPath when there is one that reads cleanly.
-  explicit Form1(const SetupPlatform& platform);
+  explicit PadSetup(const SetupPlatform& platform);
 
   uint32_t padButtons = 0;  // the buttons word of the last poll
   // 0 before a setup, k while waiting for pad button k, kSetupComplete after the tenth.

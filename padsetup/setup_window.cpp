@@ -1,4 +1,4 @@
-#include "padsetup/form1_window.h"
+#include "padsetup/setup_window.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "padsetup/form1_layout.h"
+#include "padsetup/setup_layout.h"
 
 namespace stepgrid {
 
@@ -67,14 +67,14 @@ void Timer1Tick(void* timerTick) {
   (*static_cast<std::function<void()>*>(timerTick))();
 }
 
-template <void (Form1::*Click)()>
-void ClickCallback(Fl_Widget*, void* form) {
-  (static_cast<Form1*>(form)->*Click)();
+template <void (PadSetup::*Click)()>
+void ClickCallback(Fl_Widget*, void* setup) {
+  (static_cast<PadSetup*>(setup)->*Click)();
 }
 
 }  // namespace
 
-Form1Window::Form1Window()
+SetupWindow::SetupWindow()
     : Fl_Double_Window(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel, "Stepgrid") {
   color(FL_WHITE);
   for (int i = 0; i < kPadButtonCount; ++i) {
@@ -99,36 +99,36 @@ Form1Window::Form1Window()
   });
 }
 
-void Form1Window::Bind(Form1& form) {
-  command1_->callback(ClickCallback<&Form1::BeginSetupClick>, &form);
-  command2_->callback(ClickCallback<&Form1::RestartClick>, &form);
-  command3_->callback(ClickCallback<&Form1::SaveAndExitClick>, &form);
+void SetupWindow::Bind(PadSetup& setup) {
+  command1_->callback(ClickCallback<&PadSetup::BeginSetupClick>, &setup);
+  command2_->callback(ClickCallback<&PadSetup::RestartClick>, &setup);
+  command3_->callback(ClickCallback<&PadSetup::SaveAndExitClick>, &setup);
 }
 
-void Form1Window::Run(std::function<void()> timerTick) {
+void SetupWindow::Run(std::function<void()> timerTick) {
   show();
   Fl::add_timeout(kTimer1Seconds, Timer1Tick, &timerTick);
   Fl::run();
   Fl::remove_timeout(Timer1Tick, &timerTick);
 }
 
-void Form1Window::ShowPadName(const std::string& name) {
+void SetupWindow::ShowPadName(const std::string& name) {
   if (name == padName_) return;
   padName_ = name;
   copy_label(name.empty() ? "Stepgrid" : ("Stepgrid: " + name).c_str());
 }
 
-void Form1Window::SetLabel1(const std::string& text) {
+void SetupWindow::SetLabel1(const std::string& text) {
   label1_->copy_label(text.c_str());
   redraw();  // the label is transparent: the old text goes only with the background under it
 }
 
-void Form1Window::SetShapeColor(int index, ShapeColor color) {
+void SetupWindow::SetShapeColor(int index, ShapeColor color) {
   shape1_[index]->color(ToFlColor(color));
   shape1_[index]->redraw();
 }
 
-void Form1Window::SetBeginSetupEnabled(bool enabled) {
+void SetupWindow::SetBeginSetupEnabled(bool enabled) {
   if (enabled) {
     command1_->activate();
   } else {
@@ -136,9 +136,9 @@ void Form1Window::SetBeginSetupEnabled(bool enabled) {
   }
 }
 
-void Form1Window::CloseAndEnd() { hide(); }
+void SetupWindow::CloseAndEnd() { hide(); }
 
-void Form1Window::Show(const std::string& title, const std::string& text) {
+void SetupWindow::Show(const std::string& title, const std::string& text) {
   fl_close = "OK";
   fl_message_title(title.c_str());
   fl_message("%s", WrapLines(text, kBoxLineLength).c_str());

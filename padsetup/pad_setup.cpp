@@ -1,4 +1,4 @@
-#include "padsetup/form1.h"
+#include "padsetup/pad_setup.h"
 
 namespace stepgrid {
 
@@ -50,7 +50,7 @@ std::array<CapturedMask, kPadButtonCount> SavedMasks(const std::string& mapPath)
 
 }  // namespace
 
-Form1::Form1(const SetupPlatform& platform)
+PadSetup::PadSetup(const SetupPlatform& platform)
     : capturedMask(SavedMasks(platform.mapPath)),
       view_(platform.view),
       boxes_(platform.boxes),
@@ -58,20 +58,20 @@ Form1::Form1(const SetupPlatform& platform)
       motion_(platform.motion),
       mapPath_(platform.mapPath) {}
 
-void Form1::Load() {
+void PadSetup::Load() {
   view_.SetLabel1(kStartText);
   for (int i = 0; i < kPadButtonCount; ++i) view_.SetShapeColor(i, ShapeColor::Green);
   view_.SetBeginSetupEnabled(true);
   captureStep = 0;
 }
 
-void Form1::BeginSetupClick() {
+void PadSetup::BeginSetupClick() {
   captureStep = 0;
   view_.SetBeginSetupEnabled(false);
   AdvanceStep();
 }
 
-void Form1::TimerTick() {
+void PadSetup::TimerTick() {
   if (boxOpen_) return;
   padButtons = pad_.PollButtons();
   if (captureStep < 1 || captureStep > kPadButtonCount) return;
@@ -87,7 +87,7 @@ void Form1::TimerTick() {
   }
 }
 
-void Form1::CaptureButtons() {
+void PadSetup::CaptureButtons() {
   const int k = captureStep;
   if (padButtons > kLargestUsableMask) {
     ShowBox("Input", RefusalText(padButtons, k));
@@ -99,7 +99,7 @@ void Form1::CaptureButtons() {
   AdvanceStep();
 }
 
-void Form1::AdvanceStep() {
+void PadSetup::AdvanceStep() {
   ++captureStep;
   motionReported_ = false;
   ShowStepLabel(pad_.PluggedIn());
@@ -115,23 +115,24 @@ void Form1::AdvanceStep() {
   }
 }
 
-void Form1::ShowStepLabel(bool padPluggedIn) {
+void PadSetup::ShowStepLabel(bool padPluggedIn) {
   labelSaysNoPad_ = !padPluggedIn;
   view_.SetLabel1(padPluggedIn ? kStepText : kNoPadText);
 }
 
-void Form1::RestartClick() { Load(); }
+void PadSetup::RestartClick() { Load(); }
 
-void Form1::SaveAndExitClick() {
+void PadSetup::SaveAndExitClick() {
   const std::string error = WritePadButtonMapFile(mapPath_, capturedMask);
   if (!error.empty()) {
-    ShowBox("Save And Exit", error + "\n\nThe captured buttons are kept: put this right and click Save And Exit again.");
+    ShowBox("Save And Exit",
+            error + "\n\nThe captured buttons are kept: put this right and click Save And Exit again.");
     return;
   }
   view_.CloseAndEnd();
 }
 
-void Form1::ShowBox(const std::string& title, const std::string& text) {
+void PadSetup::ShowBox(const std::string& title, const std::string& text) {
   boxOpen_ = true;
   boxes_.Show(title, text);
   boxOpen_ = false;
