@@ -24,7 +24,7 @@ int main() {
   window.Run([&] {
     joystick.PassEventsTo(pad);
     window.ShowPadName(pad.Name());
-    setup.TimerTick();
+    setup.CaptureTick();
   });
   return 0;
 }

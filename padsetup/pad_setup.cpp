@@ -59,8 +59,8 @@ PadSetup::PadSetup(const SetupPlatform& platform)
       mapPath_(platform.mapPath) {}
 
 void PadSetup::Load() {
-  view_.SetLabel1(kStartText);
-  for (int i = 0; i < kPadButtonCount; ++i) view_.SetShapeColor(i, ShapeColor::Green);
+  view_.SetInstruction(kStartText);
+  for (int i = 0; i < kPadButtonCount; ++i) view_.SetDiagramButtonColor(i, DiagramColor::Green);
   view_.SetBeginSetupEnabled(true);
   captureStep = 0;
 }
@@ -71,13 +71,13 @@ void PadSetup::BeginSetupClick() {
   AdvanceStep();
 }
 
-void PadSetup::TimerTick() {
+void PadSetup::CaptureTick() {
   if (boxOpen_) return;
   padButtons = pad_.PollButtons();
   if (captureStep < 1 || captureStep > kPadButtonCount) return;
-  // Label1 follows the pad as it is plugged in and pulled out; without one the step waits.
+  // The instruction follows the pad as it is plugged in and pulled out; without one the step waits.
   const bool padPluggedIn = pad_.PluggedIn();
-  if (padPluggedIn == labelSaysNoPad_) ShowStepLabel(padPluggedIn);
+  if (padPluggedIn == instructionSaysNoPad_) ShowStepInstruction(padPluggedIn);
   if (!padPluggedIn) return;
   if (padButtons != 0) {
     CaptureButtons();
@@ -102,22 +102,22 @@ void PadSetup::CaptureButtons() {
 void PadSetup::AdvanceStep() {
   ++captureStep;
   motionReported_ = false;
-  ShowStepLabel(pad_.PluggedIn());
+  ShowStepInstruction(pad_.PluggedIn());
   if (captureStep == 1) {
-    view_.SetShapeColor(0, ShapeColor::Red);
+    view_.SetDiagramButtonColor(0, DiagramColor::Red);
   } else if (captureStep <= kPadButtonCount) {
-    view_.SetShapeColor(captureStep - 2, ShapeColor::Green);
-    view_.SetShapeColor(captureStep - 1, ShapeColor::Red);
+    view_.SetDiagramButtonColor(captureStep - 2, DiagramColor::Green);
+    view_.SetDiagramButtonColor(captureStep - 1, DiagramColor::Red);
   } else {
     view_.SetBeginSetupEnabled(true);
     ShowBox("Input Completed", kCompleteText);
-    view_.SetShapeColor(kPadButtonCount - 1, ShapeColor::Green);
+    view_.SetDiagramButtonColor(kPadButtonCount - 1, DiagramColor::Green);
   }
 }
 
-void PadSetup::ShowStepLabel(bool padPluggedIn) {
-  labelSaysNoPad_ = !padPluggedIn;
-  view_.SetLabel1(padPluggedIn ? kStepText : kNoPadText);
+void PadSetup::ShowStepInstruction(bool padPluggedIn) {
+  instructionSaysNoPad_ = !padPluggedIn;
+  view_.SetInstruction(padPluggedIn ? kStepText : kNoPadText);
 }
 
 void PadSetup::RestartClick() { Load(); }

@@ -8,15 +8,17 @@
 // and message boxes; the pad it sees through common/. The FLTK window and SDL
 // implement them; tests script them.
 
-enum class ShapeColor { Green, Red };
+// A pad button on the diagram: red while it is the one asked for.
+enum class DiagramColor { Green, Red };
 
 // The dialog's controls as the capture logic changes them.
 class SetupView {
  public:
   virtual ~SetupView() = default;
-  virtual void SetLabel1(const std::string& text) = 0;
+  // The text beside the diagram: what to do next.
+  virtual void SetInstruction(const std::string& text) = 0;
   // index 0 to 9: the pad diagram's rectangles in map file order.
-  virtual void SetShapeColor(int index, ShapeColor color) = 0;
+  virtual void SetDiagramButtonColor(int index, DiagramColor color) = 0;
   virtual void SetBeginSetupEnabled(bool enabled) = 0;
   // Save And Exit succeeded: close the window and end the program.
   virtual void CloseAndEnd() = 0;

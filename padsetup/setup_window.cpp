@@ -13,7 +13,7 @@ namespace stepgrid {
 namespace {
 
 constexpr size_t kBoxLineLength = 64;
-constexpr double kTimer1Seconds = 0.01;
+constexpr double kCaptureTickSeconds = 0.01;
 
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 4 / 3)); }
 
@@ -23,8 +23,8 @@ Widget* Place(TwipsRect twips, const char* text = nullptr) {
   return new Widget(r.x, r.y, r.w, r.h, text);
 }
 
-Fl_Color ToFlColor(ShapeColor color) {
-  return color == ShapeColor::Red ? fl_rgb_color(255, 0, 0) : fl_rgb_color(0, 255, 0);
+Fl_Color ToFlColor(DiagramColor color) {
+  return color == DiagramColor::Red ? fl_rgb_color(255, 0, 0) : fl_rgb_color(0, 255, 0);
 }
 
 // A label of the dialog: transparent, black, centred across its width from the top.
@@ -62,9 +62,9 @@ std::string WrapLines(const std::string& text, size_t width) {
   return wrapped;
 }
 
-void Timer1Tick(void* timerTick) {
-  Fl::repeat_timeout(kTimer1Seconds, Timer1Tick, timerTick);
-  (*static_cast<std::function<void()>*>(timerTick))();
+void RepeatCaptureTick(void* captureTick) {
+  Fl::repeat_timeout(kCaptureTickSeconds, RepeatCaptureTick, captureTick);
+  (*static_cast<std::function<void()>*>(captureTick))();
 }
 
 template <void (PadSetup::*Click)()>
@@ -78,17 +78,17 @@ SetupWindow::SetupWindow()
     : Fl_Double_Window(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel, "Stepgrid") {
   color(FL_WHITE);
   for (int i = 0; i < kPadButtonCount; ++i) {
-    shape1_[i] = Place<Fl_Box>(kShape1[i]);
+    diagramButtons_[i] = Place<Fl_Box>(kShape1[i]);
     // Neighbouring rectangles share their one-pixel black edge, which keeps the ten apart.
-    shape1_[i]->box(FL_BORDER_BOX);
+    diagramButtons_[i]->box(FL_BORDER_BOX);
   }
-  label1_ = Place<Fl_Box>(kLabel1);
-  StyleLabel(label1_, kLabel1Points, FL_ALIGN_WRAP);
+  instruction_ = Place<Fl_Box>(kLabel1);
+  StyleLabel(instruction_, kLabel1Points, FL_ALIGN_WRAP);
   // One line, as drawn: it may run past its box's ends, never below them.
   StyleLabel(Place<Fl_Box>(kLabel2, "Press only one button at a time"), kLabel2Points, FL_ALIGN_NOWRAP);
-  command1_ = Place<Fl_Button>(kCommand1, "Begin Setup");
-  command2_ = Place<Fl_Button>(kCommand2, "Restart");
-  command3_ = Place<Fl_Button>(kCommand3, "Save And Exit");
+  beginSetup_ = Place<Fl_Button>(kCommand1, "Begin Setup");
+  restart_ = Place<Fl_Button>(kCommand2, "Restart");
+  saveAndExit_ = Place<Fl_Button>(kCommand3, "Save And Exit");
   end();
   // A fixed dialog: no resizable() widget, centred on the screen.
   position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
@@ -100,16 +100,16 @@ SetupWindow::SetupWindow()
 }
 
 void SetupWindow::Bind(PadSetup& setup) {
-  command1_->callback(ClickCallback<&PadSetup::BeginSetupClick>, &setup);
-  command2_->callback(ClickCallback<&PadSetup::RestartClick>, &setup);
-  command3_->callback(ClickCallback<&PadSetup::SaveAndExitClick>, &setup);
+  beginSetup_->callback(ClickCallback<&PadSetup::BeginSetupClick>, &setup);
+  restart_->callback(ClickCallback<&PadSetup::RestartClick>, &setup);
+  saveAndExit_->callback(ClickCallback<&PadSetup::SaveAndExitClick>, &setup);
 }
 
-void SetupWindow::Run(std::function<void()> timerTick) {
+void SetupWindow::Run(std::function<void()> captureTick) {
   show();
-  Fl::add_timeout(kTimer1Seconds, Timer1Tick, &timerTick);
+  Fl::add_timeout(kCaptureTickSeconds, RepeatCaptureTick, &captureTick);
   Fl::run();
-  Fl::remove_timeout(Timer1Tick, &timerTick);
+  Fl::remove_timeout(RepeatCaptureTick, &captureTick);
 }
 
 void SetupWindow::ShowPadName(const std::string& name) {
@@ -118,21 +118,21 @@ void SetupWindow::ShowPadName(const std::string& name) {
   copy_label(name.empty() ? "Stepgrid" : ("Stepgrid: " + name).c_str());
 }
 
-void SetupWindow::SetLabel1(const std::string& text) {
-  label1_->copy_label(text.c_str());
+void SetupWindow::SetInstruction(const std::string& text) {
+  instruction_->copy_label(text.c_str());
   redraw();  // the label is transparent: the old text goes only with the background under it
 }
 
-void SetupWindow::SetShapeColor(int index, ShapeColor color) {
-  shape1_[index]->color(ToFlColor(color));
-  shape1_[index]->redraw();
+void SetupWindow::SetDiagramButtonColor(int index, DiagramColor color) {
+  diagramButtons_[index]->color(ToFlColor(color));
+  diagramButtons_[index]->redraw();
 }
 
 void SetupWindow::SetBeginSetupEnabled(bool enabled) {
   if (enabled) {
-    command1_->activate();
+    beginSetup_->activate();
   } else {
-    command1_->deactivate();
+    beginSetup_->deactivate();
   }
 }
 

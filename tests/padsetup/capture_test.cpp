@@ -5,10 +5,10 @@
 namespace stepgrid {
 namespace {
 
-TEST_F(StepgridTest, LoadShowsTheDialogAsDesigned) {
+TEST_F(StepgridTest, LoadShowsTheGreenDiagramAndTheStartInstruction) {
   EXPECT_EQ(setup.captureStep, 0);
-  EXPECT_EQ(view.label1, kStartText);
-  EXPECT_EQ(view.RedShape(), -1);
+  EXPECT_EQ(view.instruction, kStartText);
+  EXPECT_EQ(view.RedButton(), -1);
   EXPECT_TRUE(view.beginSetupEnabled);
   // Ticks before Begin Setup poll the pad but capture nothing.
   Press(1);
@@ -18,11 +18,11 @@ TEST_F(StepgridTest, LoadShowsTheDialogAsDesigned) {
 TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
   setup.BeginSetupClick();
   EXPECT_FALSE(view.beginSetupEnabled);
-  EXPECT_EQ(view.label1, kStepText);
+  EXPECT_EQ(view.instruction, kStepText);
   for (int k = 1; k <= kPadButtonCount; ++k) {
     SCOPED_TRACE("pad button " + std::to_string(k));
     EXPECT_EQ(setup.captureStep, k);
-    EXPECT_EQ(view.RedShape(), k - 1);
+    EXPECT_EQ(view.RedButton(), k - 1);
     if (k < kPadButtonCount) {
       Press(uint32_t{1} << (k - 1));
       ASSERT_EQ(boxes.shown.size(), static_cast<size_t>(k));
@@ -31,7 +31,7 @@ TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
       boxes.whileOpen = [&] {
         if (boxes.shown.back().title != "Input Completed") return;
         EXPECT_TRUE(view.beginSetupEnabled);
-        EXPECT_EQ(view.RedShape(), kPadButtonCount - 1);
+        EXPECT_EQ(view.RedButton(), kPadButtonCount - 1);
       };
       Press(uint32_t{1} << (k - 1));
       ASSERT_EQ(boxes.shown.size(), static_cast<size_t>(k + 1));
@@ -43,7 +43,7 @@ TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
   EXPECT_EQ(boxes.shown.back().title, "Input Completed");
   EXPECT_EQ(boxes.shown.back().text, "Setup Complete.  Click Save and Exit to complete the setup.");
   EXPECT_EQ(setup.captureStep, kSetupComplete);
-  EXPECT_EQ(view.RedShape(), -1);
+  EXPECT_EQ(view.RedButton(), -1);
   EXPECT_TRUE(view.beginSetupEnabled);
   // Nothing more is captured once the tenth is in.
   Press(1);
@@ -53,26 +53,26 @@ TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
 TEST_F(StepgridTest, WithoutAPadTheStepSaysSoAndWaitsForOneKeepingWhatWasCaptured) {
   pad.plugged = false;
   setup.BeginSetupClick();
-  EXPECT_EQ(view.label1, kNoPadText);
-  EXPECT_EQ(view.RedShape(), 0);
-  setup.TimerTick();
+  EXPECT_EQ(view.instruction, kNoPadText);
+  EXPECT_EQ(view.RedButton(), 0);
+  setup.CaptureTick();
   EXPECT_EQ(setup.captureStep, 1);
 
   pad.plugged = true;  // plugged in: the setup goes on
-  setup.TimerTick();
-  EXPECT_EQ(view.label1, kStepText);
+  setup.CaptureTick();
+  EXPECT_EQ(view.instruction, kStepText);
   Press(1);
   Press(2);
 
   pad.plugged = false;  // pulled out while waiting for the right button
-  setup.TimerTick();
-  EXPECT_EQ(view.label1, kNoPadText);
+  setup.CaptureTick();
+  EXPECT_EQ(view.instruction, kNoPadText);
   EXPECT_EQ(setup.captureStep, 3);
-  EXPECT_EQ(view.RedShape(), 2);
+  EXPECT_EQ(view.RedButton(), 2);
 
   pad.plugged = true;
-  setup.TimerTick();
-  EXPECT_EQ(view.label1, kStepText);
+  setup.CaptureTick();
+  EXPECT_EQ(view.instruction, kStepText);
   Press(4);
   EXPECT_EQ(setup.captureStep, 4);
   EXPECT_EQ(setup.capturedMask[0], 1);
@@ -87,7 +87,7 @@ TEST_F(StepgridTest, TicksWhileABoxIsOpenCaptureNothing) {
   boxes.whileOpen = [&] {
     boxes.whileOpen = nullptr;
     pad.buttons = 2;
-    for (int tick = 0; tick < 100; ++tick) setup.TimerTick();
+    for (int tick = 0; tick < 100; ++tick) setup.CaptureTick();
     pad.buttons = 0;
   };
   Press(1);
@@ -100,20 +100,20 @@ TEST_F(StepgridTest, TicksWhileABoxIsOpenCaptureNothing) {
 TEST_F(StepgridTest, AButtonHeldAcrossItsBoxIsCapturedAgainForTheNextButton) {
   setup.BeginSetupClick();
   pad.buttons = 4;
-  setup.TimerTick();
-  setup.TimerTick();
+  setup.CaptureTick();
+  setup.CaptureTick();
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text, "Button 2 Input Acquired");
   EXPECT_EQ(setup.capturedMask[0], 4);
   EXPECT_EQ(setup.capturedMask[1], 4);
-  EXPECT_EQ(view.RedShape(), 2);
+  EXPECT_EQ(view.RedButton(), 2);
 }
 
 TEST_F(StepgridTest, BeginSetupAfterACompletedSetupStartsOverAtTheFirstButton) {
   CompleteSetup();
   setup.BeginSetupClick();
   EXPECT_EQ(setup.captureStep, 1);
-  EXPECT_EQ(view.RedShape(), 0);
+  EXPECT_EQ(view.RedButton(), 0);
   EXPECT_FALSE(view.beginSetupEnabled);
   Press(1024);
   setup.SaveAndExitClick();
@@ -127,8 +127,8 @@ TEST_F(StepgridTest, RestartShowsTheDialogAgainAndKeepsTheMasks) {
   Press(4);
   setup.RestartClick();
   EXPECT_EQ(setup.captureStep, 0);
-  EXPECT_EQ(view.label1, kStartText);
-  EXPECT_EQ(view.RedShape(), -1);
+  EXPECT_EQ(view.instruction, kStartText);
+  EXPECT_EQ(view.RedButton(), -1);
   EXPECT_TRUE(view.beginSetupEnabled);
   Press(8);  // not capturing any more
   EXPECT_EQ(boxes.shown.size(), 3u);

@@ -33,7 +33,7 @@ TEST_F(StepgridTest, AMaskTheGameCannotHoldIsRefusedAndTheSameButtonAskedForAgai
                 std::string::npos)
           << boxes.shown[0].text;
       EXPECT_EQ(setup.captureStep, k);
-      EXPECT_EQ(view.RedShape(), k - 1);
+      EXPECT_EQ(view.RedButton(), k - 1);
       EXPECT_EQ(setup.capturedMask[k - 1], earlier);  // the earlier setup's mask stands
       // The same pad button, now sent as a button the game can read.
       Press(0x4000);
@@ -60,11 +60,11 @@ TEST_F(StepgridTest, TheRefusalSaysWhichButtonAndWhatToDo) {
 
 TEST_F(StepgridTest, AHatOrStickMoveWithoutAButtonIsReportedOncePerStep) {
   motion.moved = true;
-  setup.TimerTick();  // not capturing yet: nothing to say
+  setup.CaptureTick();  // not capturing yet: nothing to say
   EXPECT_TRUE(boxes.shown.empty());
 
   setup.BeginSetupClick();
-  for (int tick = 0; tick < 5; ++tick) setup.TimerTick();
+  for (int tick = 0; tick < 5; ++tick) setup.CaptureTick();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "Input");
   EXPECT_EQ(boxes.shown[0].text,
@@ -74,11 +74,11 @@ TEST_F(StepgridTest, AHatOrStickMoveWithoutAButtonIsReportedOncePerStep) {
 
   // A button held with the hat is captured as usual, and the next step may warn again.
   pad.buttons = 1;
-  setup.TimerTick();
+  setup.CaptureTick();
   pad.buttons = 0;
   EXPECT_EQ(boxes.shown.back().text, "Button 1 Input Acquired");
-  setup.TimerTick();
-  setup.TimerTick();
+  setup.CaptureTick();
+  setup.CaptureTick();
   EXPECT_EQ(boxes.shown.size(), 3u);
   EXPECT_NE(boxes.shown.back().text.find("press the up-right button again"), std::string::npos);
 }

@@ -58,9 +58,9 @@ TEST_F(StepgridTest, AMapThatReadsCleanlyIsKeptWhereNothingIsCapturedAnew) {
     if (!c.presses.empty()) started.BeginSetupClick();
     for (uint32_t buttons : c.presses) {
       pad.buttons = buttons;
-      started.TimerTick();
+      started.CaptureTick();
       pad.buttons = 0;
-      started.TimerTick();
+      started.CaptureTick();
     }
     started.SaveAndExitClick();
     EXPECT_EQ(SavedFile(), c.written);

@@ -17,9 +17,9 @@ std::string MakeTemporaryFolder() {
 
 }  // namespace
 
-int RecordingView::RedShape() const {
+int RecordingView::RedButton() const {
   for (int i = 0; i < kPadButtonCount; ++i) {
-    if (shapes[i] == ShapeColor::Red) return i;
+    if (diagram[i] == DiagramColor::Red) return i;
   }
   return -1;
 }
@@ -35,9 +35,9 @@ StepgridTest::~StepgridTest() { std::filesystem::remove_all(programFolder); }
 
 void StepgridTest::Press(uint32_t buttons) {
   pad.buttons = buttons;
-  setup.TimerTick();
+  setup.CaptureTick();
   pad.buttons = 0;
-  setup.TimerTick();
+  setup.CaptureTick();
 }
 
 void StepgridTest::CompleteSetup() {

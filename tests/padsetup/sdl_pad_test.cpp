@@ -37,10 +37,10 @@ class SdlPadTest : public ::testing::Test {
     session.reset();
   }
 
-  // One Stepgrid timer tick: SDL's events first, then the capture step.
+  // One capture tick as Stepgrid runs it: SDL's events first, then the capture step.
   void Tick() {
     session->PassEventsTo(*pad);
-    setup->TimerTick();
+    setup->CaptureTick();
   }
 
   std::ostringstream sessionErrors;
@@ -68,7 +68,7 @@ TEST_F(SdlPadTest, APadButtonIsCapturedAsItsJoystickButtonMask) {
 TEST_F(SdlPadTest, APadPulledOutMidSetupIsSaidAndTheSetupGoesOnOncePluggedBackIn) {
   setup->BeginSetupClick();
   Tick();
-  EXPECT_EQ(view.label1, kStepText);
+  EXPECT_EQ(view.instruction, kStepText);
   SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
   Tick();
   SDL_JoystickSetVirtualButton(joystick, 0, SDL_RELEASED);
@@ -79,12 +79,12 @@ TEST_F(SdlPadTest, APadPulledOutMidSetupIsSaidAndTheSetupGoesOnOncePluggedBackIn
   joystick = nullptr;
   SDL_JoystickDetachVirtual(0);
   Tick();
-  EXPECT_EQ(view.label1, kNoPadText);
+  EXPECT_EQ(view.instruction, kNoPadText);
   EXPECT_EQ(setup->capturedMask[0], 1);
 
   joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_DANCE_PAD, kAxes, kButtons, kHats));
   Tick();
-  EXPECT_EQ(view.label1, kStepText);
+  EXPECT_EQ(view.instruction, kStepText);
   SDL_JoystickSetVirtualButton(joystick, 1, SDL_PRESSED);
   Tick();
   EXPECT_EQ(setup->capturedMask[1], 2);
