@@ -4,7 +4,6 @@
 #include <FL/fl_ask.H>
 
 #include <algorithm>
-#include <cmath>
 
 #include "padsetup/setup_layout.h"
 
@@ -15,11 +14,8 @@ namespace {
 constexpr size_t kBoxLineLength = 64;
 constexpr double kCaptureTickSeconds = 0.01;
 
-int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 4 / 3)); }
-
 template <typename Widget>
-Widget* Place(TwipsRect twips, const char* text = nullptr) {
-  const PixelRect r = ToPixels(twips);
+Widget* Place(PixelRect r, const char* text = nullptr) {
   return new Widget(r.x, r.y, r.w, r.h, text);
 }
 
@@ -28,10 +24,10 @@ Fl_Color ToFlColor(DiagramColor color) {
 }
 
 // A label of the dialog: transparent, black, centred across its width from the top.
-void StyleLabel(Fl_Box* label, double points, Fl_Align wrap) {
+void StyleLabel(Fl_Box* label, int fontSize, Fl_Align wrap) {
   label->box(FL_NO_BOX);
   label->labelfont(FL_HELVETICA);
-  label->labelsize(PointsToPixels(points));
+  label->labelsize(fontSize);
   label->labelcolor(FL_BLACK);
   label->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE | wrap);
 }
@@ -74,21 +70,20 @@ void ClickCallback(Fl_Widget*, void* setup) {
 
 }  // namespace
 
-SetupWindow::SetupWindow()
-    : Fl_Double_Window(kClientWidthTwips / kTwipsPerPixel, kClientHeightTwips / kTwipsPerPixel, "Stepgrid") {
+SetupWindow::SetupWindow() : Fl_Double_Window(kWindowWidth, kWindowHeight, "Stepgrid") {
   color(FL_WHITE);
   for (int i = 0; i < kPadButtonCount; ++i) {
-    diagramButtons_[i] = Place<Fl_Box>(kShape1[i]);
+    diagramButtons_[i] = Place<Fl_Box>(kDiagramButtons[i]);
     // Neighbouring rectangles share their one-pixel black edge, which keeps the ten apart.
     diagramButtons_[i]->box(FL_BORDER_BOX);
   }
-  instruction_ = Place<Fl_Box>(kLabel1);
-  StyleLabel(instruction_, kLabel1Points, FL_ALIGN_WRAP);
+  instruction_ = Place<Fl_Box>(kInstruction);
+  StyleLabel(instruction_, kInstructionFontSize, FL_ALIGN_WRAP);
   // One line, as drawn: it may run past its box's ends, never below them.
-  StyleLabel(Place<Fl_Box>(kLabel2, "Press only one button at a time"), kLabel2Points, FL_ALIGN_NOWRAP);
-  beginSetup_ = Place<Fl_Button>(kCommand1, "Begin Setup");
-  restart_ = Place<Fl_Button>(kCommand2, "Restart");
-  saveAndExit_ = Place<Fl_Button>(kCommand3, "Save And Exit");
+  StyleLabel(Place<Fl_Box>(kOneButtonHint, "Press only one button at a time"), kOneButtonHintFontSize, FL_ALIGN_NOWRAP);
+  beginSetup_ = Place<Fl_Button>(kBeginSetupButton, "Begin Setup");
+  restart_ = Place<Fl_Button>(kRestartButton, "Restart");
+  saveAndExit_ = Place<Fl_Button>(kSaveAndExitButton, "Save And Exit");
   end();
   // A fixed dialog: no resizable() widget, centred on the screen.
   position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
