@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "common/pad_button_map.h"
-#include "padsetup/form1.h"
-#include "padsetup/form1_window.h"
+#include "padsetup/pad_setup.h"
+#include "padsetup/setup_window.h"
 #include "platform/game_files.h"
 #include "platform/program_folder.h"
 #include "platform/sdl_joystick_session.h"
@@ -15,15 +15,16 @@ int main() {
   SdlJoystickSession joystick(std::cerr);
   SdlPadPoll pad;
   SdlPadMotion motion(pad);
-  stepgrid::Form1Window window;
-  stepgrid::Form1 form({window, window, pad, motion, PadButtonMapPath(ProgramFolder(), UserFolders::FromEnvironment())});
-  window.Bind(form);
-  form.Load();
+  stepgrid::SetupWindow window;
+  stepgrid::PadSetup setup(
+      {window, window, pad, motion, PadButtonMapPath(ProgramFolder(), UserFolders::FromEnvironment())});
+  window.Bind(setup);
+  setup.Load();
   // Every 10 ms: SDL's joystick state brought up to date, then the capture step.
   window.Run([&] {
     joystick.PassEventsTo(pad);
     window.ShowPadName(pad.Name());
-    form.TimerTick();
+    setup.CaptureTick();
   });
   return 0;
 }

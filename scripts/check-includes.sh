@@ -13,7 +13,7 @@ sources() {
 }
 
 library_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL[^/]*\.h|SDL2/|cairo|FL/)'
-library_allowed='^(platform/|tools/|padsetup/form1_window\.(h|cpp)$|tests/platform/|tests/padsetup/)'
+library_allowed='^(platform/|tools/|padsetup/setup_window\.(h|cpp)$|tests/platform/|tests/padsetup/)'
 tests_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*"tests/'
 
 status=0

@@ -1,10 +1,10 @@
-#include "padsetup/form1.h"
+#include "padsetup/pad_setup.h"
 
 namespace stepgrid {
 
 namespace {
 
-constexpr const char* kStartText = "Blick Begin Setup to start.";
+constexpr const char* kStartText = "Click Begin Setup to start.";
 constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
 constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to go on; Stepgrid waits for it.";
 constexpr const char* kCompleteText = "Setup Complete.  Click Save and Exit to complete the setup.";
@@ -50,7 +50,7 @@ std::array<CapturedMask, kPadButtonCount> SavedMasks(const std::string& mapPath)
 
 }  // namespace
 
-Form1::Form1(const SetupPlatform& platform)
+PadSetup::PadSetup(const SetupPlatform& platform)
     : capturedMask(SavedMasks(platform.mapPath)),
       view_(platform.view),
       boxes_(platform.boxes),
@@ -58,26 +58,26 @@ Form1::Form1(const SetupPlatform& platform)
       motion_(platform.motion),
       mapPath_(platform.mapPath) {}
 
-void Form1::Load() {
-  view_.SetLabel1(kStartText);
-  for (int i = 0; i < kPadButtonCount; ++i) view_.SetShapeColor(i, ShapeColor::Green);
+void PadSetup::Load() {
+  view_.SetInstruction(kStartText);
+  for (int i = 0; i < kPadButtonCount; ++i) view_.SetDiagramButtonColor(i, DiagramColor::Green);
   view_.SetBeginSetupEnabled(true);
   captureStep = 0;
 }
 
-void Form1::BeginSetupClick() {
+void PadSetup::BeginSetupClick() {
   captureStep = 0;
   view_.SetBeginSetupEnabled(false);
   AdvanceStep();
 }
 
-void Form1::TimerTick() {
+void PadSetup::CaptureTick() {
   if (boxOpen_) return;
   padButtons = pad_.PollButtons();
   if (captureStep < 1 || captureStep > kPadButtonCount) return;
-  // Label1 follows the pad as it is plugged in and pulled out; without one the step waits.
+  // The instruction follows the pad as it is plugged in and pulled out; without one the step waits.
   const bool padPluggedIn = pad_.PluggedIn();
-  if (padPluggedIn == labelSaysNoPad_) ShowStepLabel(padPluggedIn);
+  if (padPluggedIn == instructionSaysNoPad_) ShowStepInstruction(padPluggedIn);
   if (!padPluggedIn) return;
   if (padButtons != 0) {
     CaptureButtons();
@@ -87,51 +87,52 @@ void Form1::TimerTick() {
   }
 }
 
-void Form1::CaptureButtons() {
+void PadSetup::CaptureButtons() {
   const int k = captureStep;
   if (padButtons > kLargestUsableMask) {
     ShowBox("Input", RefusalText(padButtons, k));
     return;
   }
-  ShowBox("Input", "Button " + std::to_string(k) + " Input Aquired");
+  ShowBox("Input", "Button " + std::to_string(k) + " Input Acquired");
   // No tick polls while the box is open, so this is the press that opened it.
   capturedMask[k - 1] = static_cast<int32_t>(padButtons);
   AdvanceStep();
 }
 
-void Form1::AdvanceStep() {
+void PadSetup::AdvanceStep() {
   ++captureStep;
   motionReported_ = false;
-  ShowStepLabel(pad_.PluggedIn());
+  ShowStepInstruction(pad_.PluggedIn());
   if (captureStep == 1) {
-    view_.SetShapeColor(0, ShapeColor::Red);
+    view_.SetDiagramButtonColor(0, DiagramColor::Red);
   } else if (captureStep <= kPadButtonCount) {
-    view_.SetShapeColor(captureStep - 2, ShapeColor::Green);
-    view_.SetShapeColor(captureStep - 1, ShapeColor::Red);
+    view_.SetDiagramButtonColor(captureStep - 2, DiagramColor::Green);
+    view_.SetDiagramButtonColor(captureStep - 1, DiagramColor::Red);
   } else {
     view_.SetBeginSetupEnabled(true);
     ShowBox("Input Completed", kCompleteText);
-    view_.SetShapeColor(kPadButtonCount - 1, ShapeColor::Green);
+    view_.SetDiagramButtonColor(kPadButtonCount - 1, DiagramColor::Green);
   }
 }
 
-void Form1::ShowStepLabel(bool padPluggedIn) {
-  labelSaysNoPad_ = !padPluggedIn;
-  view_.SetLabel1(padPluggedIn ? kStepText : kNoPadText);
+void PadSetup::ShowStepInstruction(bool padPluggedIn) {
+  instructionSaysNoPad_ = !padPluggedIn;
+  view_.SetInstruction(padPluggedIn ? kStepText : kNoPadText);
 }
 
-void Form1::RestartClick() { Load(); }
+void PadSetup::RestartClick() { Load(); }
 
-void Form1::SaveAndExitClick() {
+void PadSetup::SaveAndExitClick() {
   const std::string error = WritePadButtonMapFile(mapPath_, capturedMask);
   if (!error.empty()) {
-    ShowBox("Save And Exit", error + "\n\nThe captured buttons are kept: put this right and click Save And Exit again.");
+    ShowBox("Save And Exit",
+            error + "\n\nThe captured buttons are kept: put this right and click Save And Exit again.");
     return;
   }
   view_.CloseAndEnd();
 }
 
-void Form1::ShowBox(const std::string& title, const std::string& text) {
+void PadSetup::ShowBox(const std::string& title, const std::string& text) {
   boxOpen_ = true;
   boxes_.Show(title, text);
   boxOpen_ = false;

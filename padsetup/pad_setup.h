@@ -13,10 +13,10 @@ inline constexpr int16_t kSetupComplete = kPadButtonCount + 1;
 
 // Stepgrid's dialog without its toolkit: the step counter, the captured masks,
 // the 10 ms capture tick and the save. The FLTK window forwards its events here.
-class Form1 {
+class PadSetup {
  public:
   // Starts from the map at platform.mapPath when there is one that reads cleanly.
-  explicit Form1(const SetupPlatform& platform);
+  explicit PadSetup(const SetupPlatform& platform);
 
   uint32_t padButtons = 0;  // the buttons word of the last poll
   // 0 before a setup, k while waiting for pad button k, kSetupComplete after the tenth.
@@ -25,17 +25,17 @@ class Form1 {
   // reads cleanly, until captured anew; empty while neither (Start is then saved as 0).
   std::array<CapturedMask, kPadButtonCount> capturedMask;
 
-  void Load();              // also what Restart does: the window comes back as designed
-  void BeginSetupClick();   // Command1
-  void TimerTick();         // Timer1, every 10 ms
-  void RestartClick();      // Command2
-  void SaveAndExitClick();  // Command3
+  void Load();  // also what Restart does: the window comes back as it opened
+  void BeginSetupClick();
+  void CaptureTick();  // every 10 ms
+  void RestartClick();
+  void SaveAndExitClick();
   void AdvanceStep();
 
  private:
   void CaptureButtons();
-  // Label1 during a step: what to press, or that the setup waits for a pad.
-  void ShowStepLabel(bool padPluggedIn);
+  // The instruction during a step: what to press, or that the setup waits for a pad.
+  void ShowStepInstruction(bool padPluggedIn);
   void ShowBox(const std::string& title, const std::string& text);
 
   SetupView& view_;
@@ -43,12 +43,12 @@ class Form1 {
   PadPoll& pad_;
   PadMotion& motion_;
   std::string mapPath_;
-  // Timer ticks keep arriving while a box is open; none of them may capture.
+  // Capture ticks keep arriving while a box is open; none of them may capture.
   bool boxOpen_ = false;
   // The hat or stick warning is given once per step.
   bool motionReported_ = false;
-  // Label1 says that no pad is plugged in; the setup waits for one.
-  bool labelSaysNoPad_ = false;
+  // The instruction says that no pad is plugged in; the setup waits for one.
+  bool instructionSaysNoPad_ = false;
 };
 
 }  // namespace stepgrid
