@@ -19,7 +19,7 @@ int main() {
   stepgrid::PadSetup setup(
       {window, window, pad, motion, PadButtonMapPath(ProgramFolder(), UserFolders::FromEnvironment())});
   window.Bind(setup);
-  setup.Load();
+  setup.ShowOpening();
   // Every 10 ms: SDL's joystick state brought up to date, then the capture step.
   window.Run([&] {
     joystick.PassEventsTo(pad);

@@ -58,7 +58,7 @@ PadSetup::PadSetup(const SetupPlatform& platform)
       motion_(platform.motion),
       mapPath_(platform.mapPath) {}
 
-void PadSetup::Load() {
+void PadSetup::ShowOpening() {
   view_.SetInstruction(kStartText);
   for (int i = 0; i < kPadButtonCount; ++i) view_.SetDiagramButtonColor(i, DiagramColor::Green);
   view_.SetBeginSetupEnabled(true);
@@ -120,7 +120,7 @@ void PadSetup::ShowStepInstruction(bool padPluggedIn) {
   view_.SetInstruction(padPluggedIn ? kStepText : kNoPadText);
 }
 
-void PadSetup::RestartClick() { Load(); }
+void PadSetup::RestartClick() { ShowOpening(); }
 
 void PadSetup::SaveAndExitClick() {
   const std::string error = WritePadButtonMapFile(mapPath_, capturedMask);

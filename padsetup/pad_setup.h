@@ -25,7 +25,7 @@ class PadSetup {
   // reads cleanly, until captured anew; empty while neither (Start is then saved as 0).
   std::array<CapturedMask, kPadButtonCount> capturedMask;
 
-  void Load();  // also what Restart does: the window comes back as it opened
+  void ShowOpening();  // the dialog as it opens, and again on Restart
   void BeginSetupClick();
   void CaptureTick();  // every 10 ms
   void RestartClick();

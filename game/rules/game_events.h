@@ -28,6 +28,11 @@ struct GameEvents {
   std::optional<DisplaySize> displayMode;  // the display to switch to this size
   bool quit = false;                       // the player leaves: the window closes
 
-  void Play(SoundEffect effect) { sounds[soundCount++] = effect; }
+  void Play(SoundEffect effect) {
+    // A tick never asks for more than the room; if it did, the newest effect,
+    // the one that would be heard, takes the last place.
+    if (soundCount < sounds.size()) ++soundCount;
+    sounds[soundCount - 1] = effect;
+  }
   std::span<const SoundEffect> Sounds() const { return std::span(sounds).first(soundCount); }
 };

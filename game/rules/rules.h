@@ -18,9 +18,8 @@ class Rules {
   WorldState& world;
 
   // --- Start-up and a tick (rules/step.cpp) ---
-  void Load();
-  void Activate(DisplaySize desktop);
-  bool UpdateFrame();  // true when a level was in play: the play field moved
+  void StartUp(DisplaySize desktop);
+  bool Tick();  // true when a level was in play: the play field moved
 
   // --- Screens (rules/screens.cpp) ---
   void ShowTitleScreen();

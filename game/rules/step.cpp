@@ -5,14 +5,14 @@
 #include "game/world/field.h"
 #include "game/world/numbers.h"
 
-void Rules::Load() {
+// The music starts, the display is saved and switched, and the title shows
+// with the first level spawned behind it.
+void Rules::StartUp(DisplaySize desktop) {
   world.soundHoldTicks = 0;
   world.hurtSoundCooldown = 0;
   world.playing = false;
   events_.startMusic = true;
-}
 
-void Rules::Activate(DisplaySize desktop) {
   world.screenDelay = 0;
   world.squishCount = 0;
   world.level = 1;
@@ -26,7 +26,7 @@ void Rules::Activate(DisplaySize desktop) {
 // Bottom to top the frame shows the organisms, the swallowed ones, the blob and
 // the health bar; their rules run in that order, so each is drawn as its rule
 // left it. The health bar judges defeat, which ends play after this frame.
-bool Rules::UpdateFrame() {
+bool Rules::Tick() {
   ReadControls();
   DriveBlob();
   const bool inPlay = world.playing;
@@ -47,14 +47,13 @@ GameEvents StartGame(GameState& state, DisplaySize desktop, SeedSource& seeds) {
   GameEvents events;
   const Controls none;
   Rules rules(state, none, seeds, events);
-  rules.Load();
-  rules.Activate(desktop);
+  rules.StartUp(desktop);
   return events;
 }
 
 TickResult StepGame(GameState& state, const Controls& controls, SeedSource& seeds) {
   TickResult result{{state.screen, false}, {}};
-  result.frame.playField = Rules(state, controls, seeds, result.events).UpdateFrame();
+  result.frame.playField = Rules(state, controls, seeds, result.events).Tick();
   return result;
 }
 

@@ -54,7 +54,7 @@ TEST_F(StepgridTest, AMapThatReadsCleanlyIsKeptWhereNothingIsCapturedAnew) {
     SCOPED_TRACE(c.name);
     std::ofstream(mapPath, std::ios::binary | std::ios::trunc) << c.saved;
     PadSetup started({view, boxes, pad, motion, mapPath});
-    started.Load();
+    started.ShowOpening();
     if (!c.presses.empty()) started.BeginSetupClick();
     for (uint32_t buttons : c.presses) {
       pad.buttons = buttons;

@@ -28,7 +28,7 @@ StepgridTest::StepgridTest()
     : programFolder(MakeTemporaryFolder()),
       mapPath(programFolder + kPadButtonMapRelativePath),
       setup({view, boxes, pad, motion, mapPath}) {
-  setup.Load();
+  setup.ShowOpening();
 }
 
 StepgridTest::~StepgridTest() { std::filesystem::remove_all(programFolder); }

@@ -27,7 +27,7 @@ class SdlPadTest : public ::testing::Test {
     pad.emplace();
     motion.emplace(*pad);
     setup.emplace(SetupPlatform{view, boxes, *pad, *motion, "/nonexistent/buttons.txt"});
-    setup->Load();
+    setup->ShowOpening();
   }
   void TearDown() override {
     setup.reset();

@@ -1,9 +1,12 @@
 #pragma once
-// Level 1 in play, started by Enter as a player would, then emptied of
+// Level 1 in play, started by Start as a player would, then emptied of
 // organisms and given a round outline at rest, so the blob's own moves show.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "headless/headless_game.h"
+#include "tests/game/game_test_support.h"
 
 class BlobField : public ::testing::Test {
  protected:
@@ -11,14 +14,18 @@ class BlobField : public ::testing::Test {
 
   BlobField() {
     game.Start();
-    game.keyboard.Hold(Key::Enter);
-    game.Tick();
-    game.keyboard.Release(Key::Enter);
+    game.StartPlay();
     world.smallKind.fill(kEmpty);
     world.blackAlive.fill(kEmpty);
     world.ringRadius.fill(kRest);
     world.restRadius.fill(kRest);
     game.sounds.played.clear();
+  }
+
+  // Holds exactly these controls from the next tick on.
+  void HoldOnly(std::initializer_list<Control> held) {
+    game.controls = {};
+    for (const Control control : held) game.controls.Hold(control);
   }
 
   // A green organism of size 30 standing still at (x, y), in slot 0.

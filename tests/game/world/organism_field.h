@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "headless/headless_game.h"
+#include "tests/game/game_test_support.h"
+
+// A level of no organisms at all.
+inline constexpr LevelRow kNoOrganisms = {30, 40, 0, 0, 0, 0, 0, 0};
 
 class OrganismField : public ::testing::Test {
  protected:
@@ -16,11 +20,11 @@ class OrganismField : public ::testing::Test {
     world.blobRadius = 50;
     world.health = 800;
     world.level = 1;
-    world.playing = kTrue;
+    world.playing = true;
     game.state.screen = Screen::Play;
     // An empty spawn: every slot free, and the game's generator freshly seeded;
     // `draws`, a copy of it, foretells its next draws.
-    game.form.SpawnOrganisms(30, 40, 0, 0, 0, 0, 0, 0);
+    game.rules().SpawnOrganisms(kNoOrganisms);
     world.hitCooldown = 0;
     draws = game.state.random;
   }
@@ -39,7 +43,7 @@ class OrganismField : public ::testing::Test {
 
   void PlaceBlack(int j, int16_t x, int16_t y, int16_t size = 50, int16_t dirX = 0, int16_t dirY = 0, double speedX = 3,
                   double speedY = 3) {
-    world.blackAlive[j] = 1;
+    world.blackAlive[j] = kPresent;
     world.blackX[j] = x;
     world.blackY[j] = y;
     world.blackSize[j] = size;
@@ -48,6 +52,10 @@ class OrganismField : public ::testing::Test {
     world.blackSpeedX[j] = speedX;
     world.blackSpeedY[j] = speedY;
   }
+
+  // The effects the procedures run so far asked for; Forget starts afresh.
+  SoundList Asked() const { return SoundsOf(game.events); }
+  void Forget() { game.events = {}; }
 
   HeadlessGame game;
   WorldState& world = game.world;
