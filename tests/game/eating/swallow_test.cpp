@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/game/render/canvas_calls.h"
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "tests/game/render/canvas_calls.h"
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/eating/blob_field.h"
+#include "tests/support/blob_field.h"
 #include "headless/headless_game.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/world/numbers.h"
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 
