@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/allocation_counter.h"
+#include "measure/allocation_counter.h"
 #include "platform/picture_files.h"
 #include "platform/game_files.h"
 #include "platform/program_folder.h"

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "bench/allocation_counter.h"
+#include "measure/allocation_counter.h"
 
 namespace {
 

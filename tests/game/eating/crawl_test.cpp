@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/game/eating/blob_field.h"
+#include "tests/support/blob_field.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/eating/outline.h"
-#include "tests/game/eating/blob_field.h"
+#include "tests/support/blob_field.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 

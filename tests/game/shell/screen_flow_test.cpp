@@ -4,7 +4,7 @@
 
 #include "game/world/health.h"
 #include "headless/headless_game.h"
-#include "tests/game/eating/blob_field.h"
+#include "tests/support/blob_field.h"
 #include "tests/game/game_test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/world/health.h"
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 

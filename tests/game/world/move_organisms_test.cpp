@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/world/numbers.h"
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // glibc lets a program replace malloc: these forward to glibc's own allocator
 // and count each call. operator new comes through malloc, so it is counted too.
 // AddressSanitizer owns malloc in its builds, so there nothing is replaced.
-#include "bench/allocation_counter.h"
+#include "measure/allocation_counter.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GELMORA_ASAN 1
