@@ -53,6 +53,13 @@ class OrganismField : public ::testing::Test {
     world.blackSpeedY[j] = speedY;
   }
 
+  void PlaceSwallowed(int slot, int16_t kind, int16_t x, int16_t y, int16_t size) {
+    world.swallowedKind[slot] = kind;
+    world.swallowedX[slot] = x;
+    world.swallowedY[slot] = y;
+    world.swallowedSize[slot] = size;
+  }
+
   // The effects the procedures run so far asked for; Forget starts afresh.
   SoundList Asked() const { return SoundsOf(game.events); }
   void Forget() { game.events = {}; }

@@ -9,20 +9,13 @@ namespace {
 
 class DigestSwallowedOrganisms : public OrganismField {
  protected:
-  void Swallowed(int slot, int16_t kind, int16_t x, int16_t y, int16_t size) {
-    world.swallowedKind[slot] = kind;
-    world.swallowedX[slot] = x;
-    world.swallowedY[slot] = y;
-    world.swallowedSize[slot] = size;
-  }
-
   void Digest() { game.rules().DigestSwallowedOrganisms(); }
 };
 
 // Six a tick toward the centre; resting 0 to 5 past it, right and below.
 TEST_F(DigestSwallowedOrganisms, DriftsTowardTheBlobsCentre) {
-  Swallowed(0, kGreen, kBlobX - 20, kBlobY - 20, 55);
-  Swallowed(2, kBlack, kBlobX + 3, kBlobY + 5, 55);
+  PlaceSwallowed(0, kGreen, kBlobX - 20, kBlobY - 20, 55);
+  PlaceSwallowed(2, kBlack, kBlobX + 3, kBlobY + 5, 55);
   std::vector<int> offsetsX, offsetsY;
   for (int t = 0; t < 6; ++t) {
     Digest();
@@ -35,7 +28,7 @@ TEST_F(DigestSwallowedOrganisms, DriftsTowardTheBlobsCentre) {
   EXPECT_EQ(offsetsY, offsetsX);
 
   // From the right it comes to rest at 0 to 5 pixels right of the centre too.
-  Swallowed(1, kRed, kBlobX + 20, kBlobY, 55);
+  PlaceSwallowed(1, kRed, kBlobX + 20, kBlobY, 55);
   Digest();
   Digest();
   Digest();
@@ -49,7 +42,7 @@ TEST_F(DigestSwallowedOrganisms, ShrinksTwoATickUntilGoneBelowFive) {
   for (const auto& [size, ticks] :
        {std::pair{8, 2}, std::pair{7, 2}, std::pair{30, 13}, std::pair{31, 14}, std::pair{55, 26}}) {
     SCOPED_TRACE(::testing::Message() << "size " << size);
-    Swallowed(3, kBlue, kBlobX, kBlobY, static_cast<int16_t>(size));
+    PlaceSwallowed(3, kBlue, kBlobX, kBlobY, static_cast<int16_t>(size));
     int lasted = 0;
     while (world.swallowedKind[3] == kBlue && lasted < 100) {
       Digest();
@@ -64,7 +57,7 @@ TEST_F(DigestSwallowedOrganisms, ShrinksTwoATickUntilGoneBelowFive) {
 }
 
 TEST_F(DigestSwallowedOrganisms, FreeSlotsAreLeftAlone) {
-  Swallowed(0, kEmpty, 100, 100, 30);
+  PlaceSwallowed(0, kEmpty, 100, 100, 30);
   Digest();
   EXPECT_EQ(world.swallowedX[0], 100);
   EXPECT_EQ(world.swallowedY[0], 100);

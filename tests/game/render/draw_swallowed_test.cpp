@@ -11,13 +11,6 @@ namespace {
 
 class DrawSwallowedOrganisms : public OrganismField {
  protected:
-  void Swallowed(int slot, int16_t kind, int16_t x, int16_t y, int16_t size) {
-    world.swallowedKind[slot] = kind;
-    world.swallowedX[slot] = x;
-    world.swallowedY[slot] = y;
-    world.swallowedSize[slot] = size;
-  }
-
   std::vector<Stroke> Draw() {
     game.canvas.ops.clear();
     ::DrawSwallowedOrganisms(world, game.canvas);
@@ -51,7 +44,7 @@ TEST_F(DrawSwallowedOrganisms, ThreeDiscsOnOnePointEachNarrower) {
   };
   for (const Case& c : {Case{38, {38, 29, 25}}, Case{6, {6, 5, 4}}, Case{5, {5, 4, 3}}, Case{55, {55, 42, 37}}}) {
     SCOPED_TRACE(::testing::Message() << "size " << c.size);
-    Swallowed(2, kBlue, 256, 156, c.size);
+    PlaceSwallowed(2, kBlue, 256, 156, c.size);
     const auto strokes = Draw();
     EXPECT_EQ(CallPattern(game.canvas.ops), Repeat("WCP", 3));
     ASSERT_EQ(strokes.size(), 3u);
@@ -69,7 +62,7 @@ TEST_F(DrawSwallowedOrganisms, TintsOfTheOrganismsOwnHueLighterInward) {
   std::vector<int> hues;
   for (const int16_t kind : {kGreen, kRed, kBlue, kYellow, kLightBlue, kBlack}) {
     SCOPED_TRACE(::testing::Message() << "kind " << kind);
-    Swallowed(0, kind, 250, 150, 40);
+    PlaceSwallowed(0, kind, 250, 150, 40);
     const auto tints = Draw();
     ASSERT_EQ(tints.size(), 3u);
     const int hue = LitChannels(LivingBall(kind).at(0).color);
@@ -86,10 +79,10 @@ TEST_F(DrawSwallowedOrganisms, TintsOfTheOrganismsOwnHueLighterInward) {
 // Slots are drawn in order, so later slots lie over earlier ones; free slots
 // and kinds that are no organism are not drawn.
 TEST_F(DrawSwallowedOrganisms, SlotsInOrderAndOnlyOrganisms) {
-  Swallowed(3, kRed, 410, 300, 20);
-  Swallowed(0, kGreen, 390, 300, 30);
-  Swallowed(1, kEmpty, 300, 300, 30);
-  Swallowed(2, 0, 300, 300, 30);
+  PlaceSwallowed(3, kRed, 410, 300, 20);
+  PlaceSwallowed(0, kGreen, 390, 300, 30);
+  PlaceSwallowed(1, kEmpty, 300, 300, 30);
+  PlaceSwallowed(2, 0, 300, 300, 30);
   const auto strokes = Draw();
   ASSERT_EQ(strokes.size(), 6u);
   EXPECT_EQ(strokes[0].width, 30);
