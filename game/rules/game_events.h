@@ -22,7 +22,7 @@ inline constexpr int kMostSoundsInATick = 1 + 2 * kSmallSlots + 2 * kBlackSlots 
 // in a tick. The game only says what should happen; the shell carries it out.
 struct GameEvents {
   // Effects to start, in order; each cuts off the one before it.
-  std::array<SoundEffect, kMostSoundsInATick> sounds;
+  std::array<SoundEffect, kMostSoundsInATick> sounds{};
   uint8_t soundCount = 0;
   bool startMusic = false;
   std::optional<DisplaySize> displayMode;  // the display to switch to this size
