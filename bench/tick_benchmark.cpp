@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/allocation_counter.h"
+#include "measure/allocation_counter.h"
 #include "platform/picture_files.h"
 #include "platform/game_files.h"
 #include "platform/program_folder.h"
@@ -32,10 +32,10 @@ namespace {
 class BusiestTick {
  public:
   // `drawn`: on the raster canvas with the real screen pictures (throws when
-  // they cannot be loaded); otherwise on a canvas that keeps nothing.
+  // they cannot be loaded); otherwise no frame is drawn.
   explicit BusiestTick(bool drawn) {
     HeadlessOptions options;
-    options.canvas = &nullCanvas_;
+    options.draw = drawn;
     if (drawn) {
       pictures_ = LoadScreenPictures(DataFolder(ProgramFolder()));
       options.canvas = &canvas_;
@@ -59,14 +59,12 @@ class BusiestTick {
   void MakeBusiest() {
     HeadlessGame& game = *game_;
     game.Start();
-    game.keyboard.Hold(Key::Enter);
-    game.Tick();
-    game.keyboard.ReleaseAll();
+    game.StartPlay();
 
     WorldState& world = game.world;
     world.level = 8;
-    game.form.SetUpLevel();
-    game.form.SpawnLevel();
+    game.rules().SetUpLevel();
+    game.rules().SpawnLevel();
     // Four organisms being digested, one of them black.
     constexpr std::array<int16_t, kSwallowedSlots> kinds = {kGreen, kRed, kYellow, kBlack};
     for (int s = 0; s < kSwallowedSlots; ++s) {
@@ -90,7 +88,6 @@ class BusiestTick {
   }
 
   std::unique_ptr<ScreenPictureSet> pictures_;
-  NullCanvas nullCanvas_;
   RasterCanvas canvas_;
   std::unique_ptr<HeadlessGame> game_;
   GameState busiest_{};
@@ -127,8 +124,8 @@ std::optional<BusiestTick> DrawnTick(benchmark::State& state) {
   }
 }
 
-// (1) The game's own work: controls, the eat, motion, the outline and the
-// drawing calls, on a canvas that draws nothing.
+// (1) The game's own work: controls, the eat, motion, the outline, the
+// digest and the health bar, with no frame drawn.
 void BM_GameTick(benchmark::State& state) {
   BusiestTick busiest(false);
   RunTicks(state, [&] {
@@ -186,20 +183,20 @@ void BM_PlayingTicks(benchmark::State& state) {
   if (!busiest) return;
   struct Hold {
     int ticks;
-    int keyCount;
-    std::array<Key, 3> keys;
+    int directionCount;
+    std::array<int, 3> directions;  // move directions
   };
   static constexpr std::array<Hold, 10> kPlay = {{
-      {20, 1, {Key::Numpad6}},
-      {6, 2, {Key::Numpad9, Key::Numpad3}},
+      {20, 1, {2}},
+      {6, 2, {1, 3}},
       {30, 0, {}},
-      {20, 1, {Key::Numpad2}},
-      {6, 2, {Key::Numpad3, Key::Numpad1}},
+      {20, 1, {4}},
+      {6, 2, {3, 5}},
       {30, 0, {}},
-      {15, 1, {Key::Numpad7}},
-      {15, 3, {Key::Numpad4, Key::Numpad8, Key::Numpad6}},
-      {6, 2, {Key::Numpad7, Key::Numpad9}},
-      {30, 1, {Key::Numpad1}},
+      {15, 1, {7}},
+      {15, 3, {6, 0, 2}},
+      {6, 2, {7, 1}},
+      {30, 1, {5}},
   }};
   HeadlessGame& game = busiest->game();
   std::size_t step = 0;
@@ -209,9 +206,9 @@ void BM_PlayingTicks(benchmark::State& state) {
       step = (step + 1) % kPlay.size();
       ticksLeft = kPlay[step].ticks - 1;
     }
-    game.keyboard.ReleaseAll();
-    for (int k = 0; k < kPlay[step].keyCount; ++k) game.keyboard.Hold(kPlay[step].keys[k]);
-    if (game.world.playing != kTrue) busiest->Restore();
+    game.controls = {};
+    for (int d = 0; d < kPlay[step].directionCount; ++d) game.controls.Hold(DirectionControl(kPlay[step].directions[d]));
+    if (!game.world.playing) busiest->Restore();
     busiest->Tick();
   });
 }

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "game/shell/platform_interfaces.h"
+#include "game/render/canvas.h"
 #include "game/world/field.h"
 
 inline void DrawWorstCaseFrame(Canvas& canvas) {

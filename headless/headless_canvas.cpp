@@ -17,7 +17,9 @@ void RecordingCanvas::Line(float x1, float y1, float x2, float y2) {
 }
 
 BlankPictures::BlankPictures() {
-  const char* names[6] = {"title", "playfield", "gameover", "youwin", "levelcomplete", "howtoplay"};
-  for (int i = 0; i < 6; ++i) pictures_[i].name = names[i];
-  screens_ = {&pictures_[0], &pictures_[1], &pictures_[2], &pictures_[3], &pictures_[4], &pictures_[5]};
+  for (int screen = 0; screen < kScreenCount; ++screen) {
+    if (kScreenPictureFiles[screen] == nullptr) continue;
+    pictures_[screen].name = kScreenPictureFiles[screen];
+    screens_[screen] = &pictures_[screen];
+  }
 }

@@ -4,18 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/shell/platform_interfaces.h"
-
-// A canvas that keeps nothing: the game runs its drawing and nothing is painted
-// or allocated.
-class NullCanvas : public Canvas {
- public:
-  void Clear(const Picture*) override {}
-  void SetPenColor(Color) override {}
-  void SetPenWidth(int16_t) override {}
-  void Plot(float, float) override {}
-  void Line(float, float, float, float) override {}
-};
+#include "game/render/canvas.h"
+#include "game/render/screen_pictures.h"
 
 // One canvas call, as the drawing procedures made it.
 struct CanvasOp {
@@ -41,7 +31,7 @@ class RecordingCanvas : public Canvas {
   void Line(float x1, float y1, float x2, float y2) override;
 };
 
-// Six distinct named pictures with no pixels.
+// The six screen pictures, distinct and named, with no pixels.
 class BlankPictures {
  public:
   BlankPictures();
@@ -50,6 +40,6 @@ class BlankPictures {
   const ScreenPictures& screens() const { return screens_; }
 
  private:
-  std::array<Picture, 6> pictures_;
+  std::array<Picture, kScreenCount> pictures_;
   ScreenPictures screens_{};
 };

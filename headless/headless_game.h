@@ -1,12 +1,14 @@
 #pragma once
-// The whole game without a screen: Form1 wired to the null platform. The
-// simulator, the benchmarks and the tests drive it; nothing touches the disk.
+// The whole game without a screen: the game's shell wired to the headless
+// platform. The simulator, the benchmarks and the tests drive it; nothing
+// touches the disk.
 #include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
 
-#include "game/shell/form1.h"
+#include "game/rules/rules.h"
+#include "game/shell/game.h"
 #include "headless/headless_canvas.h"
 #include "headless/null_platform.h"
 
@@ -19,9 +21,10 @@ struct HeadlessOptions {
   std::optional<std::string> padMapText = std::string(kStraightPadMap);
   // The name the game's messages give the map.
   std::string padMapSource = "buttons.txt";
-  // Stand-ins for the recording canvas and the blank pictures (a null canvas to
-  // run without keeping the calls, a raster canvas with the real pictures to
-  // draw frames); both must outlive the game.
+  // Where frames are drawn: the recording canvas by default, or a canvas of the
+  // caller's (a raster canvas with the real pictures, to write frames); both
+  // must outlive the game. Without drawing, no frame is drawn at all.
+  bool draw = true;
   Canvas* canvas = nullptr;
   const ScreenPictures* pictures = nullptr;
 };
@@ -32,17 +35,24 @@ class HeadlessGame {
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-  // Runs start-up (load, then activation): the title shows.
+  // Runs start-up: the title shows.
   void Start();
-  // Runs `count` timer ticks with the controls as they are held now.
+  // Runs `count` ticks with `controls` as they are held now.
   void Tick(int count = 1);
+  // Start held for one tick on the title: the first level begins.
+  void StartPlay();
+  // Runs the shut-down.
+  void End() { game_.End(); }
   Screen CurrentScreen() const { return state.screen; }
 
+  // The game's rules on this game's state, with `controls` held, for a test of
+  // one procedure; what they ask of the machine is noted in `events`.
+  Rules rules() { return Rules(state, controls, seeds, events); }
+
+  Controls controls;  // held in every tick until changed
   RecordingCanvas canvas;
   BlankPictures pictures;
   HeadlessWindow window;
-  ScriptedPad pad;
-  ScriptedKeyboard keyboard;
   SoundLog sounds;
   MusicLog music;
   ScriptedDisplay display;
@@ -50,7 +60,12 @@ class HeadlessGame {
   FixedSeeds seeds;
   PadButtonMapInMemory padMap;
   std::ostringstream errors;
-  Form1 form;
+  GameEvents events;  // of procedures run through rules()
+
+ private:
+  Game game_;
+
+ public:
   GameState& state;
   WorldState& world;
 };

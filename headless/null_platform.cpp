@@ -15,15 +15,7 @@ ModeChange ScriptedDisplay::SetMode(int width, int height) {
   return outcome;
 }
 
-DialogAnswer ScriptedDialogs::Show(const std::string& title, const std::string& text, DialogButtons buttons) {
-  shown.push_back({title, text, buttons});
-  if (!answers.empty()) {
-    const DialogAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  return buttons == DialogButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok;
-}
+void ScriptedDialogs::Show(const std::string& title, const std::string& text) { shown.push_back({title, text}); }
 
 PadButtonMapText PadButtonMapInMemory::Read() {
   if (!text_) return {PadButtonMapText::Status::Missing, source_, {}, {}};

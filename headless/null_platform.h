@@ -1,6 +1,6 @@
 #pragma once
-// The machine's side of the game in memory: scripted controls, logs of what the
-// game played and asked, fixed seeds and a pad button map handed over as text.
+// The machine's side of the game in memory: logs of what the game played and
+// asked, fixed seeds and a pad button map handed over as text.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -21,45 +21,19 @@ class HeadlessWindow : public MainWindow {
   void Close() override { closed = true; }
 };
 
-class ScriptedPad : public PadPoll {
- public:
-  uint32_t buttons = 0;  // the buttons word the next polls read
-  bool plugged = true;   // an unplugged pad reads 0
-  uint32_t PollButtons() override { return plugged ? buttons : 0; }
-  bool PluggedIn() const override { return plugged; }
-};
-
-class ScriptedKeyboard : public Keyboard {
- public:
-  void Hold(Key key) { down_[static_cast<int>(key)] = true; }
-  void Release(Key key) { down_[static_cast<int>(key)] = false; }
-  void ReleaseAll() { down_.fill(false); }
-  bool IsDown(Key key) const override { return down_[static_cast<int>(key)]; }
-
- private:
-  std::array<bool, kKeyCount> down_{};
-};
-
 // The effects played, in order, until the owner clears it. Clearing keeps the
 // room, so a log cleared every tick allocates nothing once warm.
 class SoundLog : public SoundEffects {
  public:
-  SoundLog() { played.reserve(kRoom); }
-  std::vector<std::string> played;  // file names
-  void Play(const char* name) override { played.emplace_back(name); }
-
- private:
-  static constexpr int kRoom = 64;  // far more than a tick, or a bot's rehearsal, plays
+  SoundLog() { played.reserve(kMostSoundsInATick); }
+  std::vector<SoundEffect> played;
+  void Play(SoundEffect effect) override { played.push_back(effect); }
 };
 
 class MusicLog : public MusicPlayer {
  public:
-  std::string name;  // the file asked for, empty while none
-  int times = 0;
-  void Play(const std::string& n, int t) override {
-    name = n;
-    times = t;
-  }
+  int times = 0;  // how often the music was asked to play; 0 while it was not
+  void Play(int t) override { times = t; }
 };
 
 class ScriptedDisplay : public Display {
@@ -67,23 +41,19 @@ class ScriptedDisplay : public Display {
   DisplaySize size{1024, 768};
   std::deque<ModeChange> outcomes;    // next SetMode results; Applied when empty
   std::vector<DisplaySize> requests;  // every SetMode call
-  int restartRequests = 0;
   DisplaySize CurrentSize() override { return size; }
   ModeChange SetMode(int width, int height) override;
-  void RequestRestart() override { ++restartRequests; }
 };
 
 struct ShownDialog {
   std::string title;
   std::string text;
-  DialogButtons buttons;
 };
 
 class ScriptedDialogs : public Dialogs {
  public:
-  std::deque<DialogAnswer> answers;  // next answers; Ok (or No for Yes/No) when empty
   std::vector<ShownDialog> shown;
-  DialogAnswer Show(const std::string& title, const std::string& text, DialogButtons buttons) override;
+  void Show(const std::string& title, const std::string& text) override;
 };
 
 // Yields first, first + 1, first + 2, ... to successive re-seeds.

@@ -1,20 +1,24 @@
 #pragma once
 #include <string>
 
+#include "common/pad_motion.h"
 #include "common/pad_poll.h"
 
 // The small interfaces through which Stepgrid's capture logic sees its window
-// and the pad. The FLTK window and SDL implement them; tests script them.
+// and message boxes; the pad it sees through common/. The FLTK window and SDL
+// implement them; tests script them.
 
-enum class ShapeColor { Green, Red };
+// A pad button on the diagram: red while it is the one asked for.
+enum class DiagramColor { Green, Red };
 
 // The dialog's controls as the capture logic changes them.
 class SetupView {
  public:
   virtual ~SetupView() = default;
-  virtual void SetLabel1(const std::string& text) = 0;
+  // The text beside the diagram: what to do next.
+  virtual void SetInstruction(const std::string& text) = 0;
   // index 0 to 9: the pad diagram's rectangles in map file order.
-  virtual void SetShapeColor(int index, ShapeColor color) = 0;
+  virtual void SetDiagramButtonColor(int index, DiagramColor color) = 0;
   virtual void SetBeginSetupEnabled(bool enabled) = 0;
   // Save And Exit succeeded: close the window and end the program.
   virtual void CloseAndEnd() = 0;
@@ -27,17 +31,7 @@ class MessageBoxes {
   virtual void Show(const std::string& title, const std::string& text) = 0;
 };
 
-// What the pad does besides its buttons: some pads send their arrows as a hat
-// or a stick, which the game cannot read.
-class PadMotion {
- public:
-  virtual ~PadMotion() = default;
-  // Polled in every capture tick: true while joystick 0 holds a hat off centre
-  // or an axis far from where it rested when the pad was found.
-  virtual bool HatOrAxisMoved() = 0;
-};
-
-// What Stepgrid's Form1 is wired to.
+// What Stepgrid's PadSetup is wired to.
 struct SetupPlatform {
   SetupView& view;
   MessageBoxes& boxes;

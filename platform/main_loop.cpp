@@ -11,7 +11,8 @@ namespace {
 constexpr auto kTickPeriod = std::chrono::milliseconds(25);
 }
 
-void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard, const std::function<void()>& tick) {
+void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard,
+                 const std::function<void(const Controls&)>& tick) {
   TickSchedule schedule(kTickPeriod, TickSchedule::Clock::now());
   while (!window.IsClosed() && EndingSignal() == 0) {
     std::this_thread::sleep_until(schedule.NextDeadline());
@@ -22,8 +23,9 @@ void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard, cons
       keyboard.HandleEvent(event);
     }
     if (window.IsClosed() || EndingSignal() != 0) break;
-    tick();
-    keyboard.TickSeen();
+    Controls controls = keyboard.Sample();
+    controls.padButtons = pad.PollButtons();
+    tick(controls);
     schedule.TickDone(TickSchedule::Clock::now());
   }
 }

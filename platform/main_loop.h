@@ -6,6 +6,7 @@
 #include "platform/sdl_window.h"
 
 // Runs `tick` every 25 ms until the window is closed or a signal that ends the
-// game is noted. Before each tick the window's events are handled, so the
-// keyboard and the pad are up to date; after it the keyboard's presses are seen.
-void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard, const std::function<void()>& tick);
+// game is noted. Before each tick the window's events are handled, then the
+// keyboard and the pad are sampled once into the tick's controls.
+void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard,
+                 const std::function<void(const Controls&)>& tick);

@@ -8,9 +8,9 @@ MixerMusic::~MixerMusic() {
   Mix_FreeMusic(music_);
 }
 
-void MixerMusic::Play(const std::string& name, int times) {
+void MixerMusic::Play(int times) {
   if (!audio_.open() || music_ != nullptr) return;
-  music_ = Mix_LoadMUS((soundFolder_ + name).c_str());
+  music_ = Mix_LoadMUS((path_).c_str());
   if (music_ == nullptr) {
     errors_ << "Gelmora: no music: " << Mix_GetError() << '\n';
     return;

@@ -12,18 +12,18 @@ struct _Mix_Music;
 // channel. A missing or unreadable file means no music; the game goes on.
 class MixerMusic : public MusicPlayer {
  public:
-  // The music file is looked for in <dataFolder>/sound.
-  MixerMusic(const MixerAudio& audio, const std::string& dataFolder, std::ostream& errors)
-      : audio_(audio), soundFolder_(dataFolder + "/sound/"), errors_(errors) {}
+  // The music is the file at `path` (the game's: <data folder>/sound/music.mp3).
+  MixerMusic(const MixerAudio& audio, std::string path, std::ostream& errors)
+      : audio_(audio), path_(std::move(path)), errors_(errors) {}
   ~MixerMusic() override;
   MixerMusic(const MixerMusic&) = delete;
   MixerMusic& operator=(const MixerMusic&) = delete;
 
-  void Play(const std::string& name, int times) override;
+  void Play(int times) override;
 
  private:
   const MixerAudio& audio_;
-  std::string soundFolder_;
+  std::string path_;
   std::ostream& errors_;
   _Mix_Music* music_ = nullptr;
 };

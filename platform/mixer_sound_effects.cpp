@@ -4,26 +4,18 @@
 
 #include "platform/wave_check.h"
 
-namespace {
-
-// Every effect the game plays.
-constexpr const char* kEffectFiles[] = {"die.wav",     "health.wav",  "lose.wav",    "pop1.wav",
-                                        "pop2.wav",    "power.wav",   "shield.wav",  "speed.wav",
-                                        "squish0.wav", "squish1.wav", "squish2.wav", "win.wav"};
-
-}  // namespace
-
 MixerSoundEffects::MixerSoundEffects(const MixerAudio& audio, const std::string& dataFolder, std::ostream& errors)
     : audio_(audio), folder_(dataFolder + "/sound/"), errors_(errors) {
   if (!audio_.open()) return;
-  for (const std::string name : kEffectFiles) {
-    const std::string path = folder_ + name;
+  for (int e = 0; e < kSoundEffectCount; ++e) {
+    const std::string path = folder_ + kSoundEffectFiles[e];
+    Effect& effect = effects_[e];
     if (std::string problem = SoundEffectProblem(path); !problem.empty()) {
-      loadErrors_[name] = problem;
+      effect.problem = problem;
     } else if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
-      chunks_[name] = chunk;
+      effect.chunk = chunk;
     } else {
-      loadErrors_[name] = Mix_GetError();
+      effect.problem = Mix_GetError();
     }
   }
 }
@@ -31,23 +23,24 @@ MixerSoundEffects::MixerSoundEffects(const MixerAudio& audio, const std::string&
 MixerSoundEffects::~MixerSoundEffects() {
   if (!audio_.open()) return;
   Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (const Effect& effect : effects_) {
+    if (effect.chunk != nullptr) Mix_FreeChunk(effect.chunk);
+  }
 }
 
-void MixerSoundEffects::Play(const char* name) {
+void MixerSoundEffects::Play(SoundEffect which) {
   if (!audio_.open()) return;
-  const auto chunk = chunks_.find(name);
-  if (chunk == chunks_.end()) {
-    const auto loadError = loadErrors_.find(name);
-    ReportOnce(name, loadError != loadErrors_.end() ? loadError->second : "no such file");
+  Effect& effect = effects_[static_cast<int>(which)];
+  if (effect.chunk == nullptr) {
+    ReportOnce(effect, which, effect.problem);
     return;
   }
   // Playing on channel 0 replaces whatever it still plays.
-  if (Mix_PlayChannel(0, chunk->second, 0) < 0) ReportOnce(name, Mix_GetError());
+  if (Mix_PlayChannel(0, effect.chunk, 0) < 0) ReportOnce(effect, which, Mix_GetError());
 }
 
-void MixerSoundEffects::ReportOnce(const std::string& name, const std::string& problem) {
-  if (reported_.insert(name).second) {
-    errors_ << "Gelmora: cannot play " << folder_ << name << ": " << problem << '\n';
-  }
+void MixerSoundEffects::ReportOnce(Effect& effect, SoundEffect which, const std::string& problem) {
+  if (effect.reported) return;
+  effect.reported = true;
+  errors_ << "Gelmora: cannot play " << folder_ << SoundEffectFile(which) << ": " << problem << '\n';
 }

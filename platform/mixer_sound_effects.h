@@ -1,7 +1,6 @@
 #pragma once
-#include <map>
+#include <array>
 #include <ostream>
-#include <set>
 #include <string>
 
 #include "game/shell/platform_interfaces.h"
@@ -21,15 +20,20 @@ class MixerSoundEffects : public SoundEffects {
   MixerSoundEffects(const MixerSoundEffects&) = delete;
   MixerSoundEffects& operator=(const MixerSoundEffects&) = delete;
 
-  void Play(const char* name) override;
+  void Play(SoundEffect effect) override;
 
  private:
-  void ReportOnce(const std::string& name, const std::string& problem);
+  // One effect's wave: loaded, or why not (reported once, when it is first played).
+  struct Effect {
+    Mix_Chunk* chunk = nullptr;
+    std::string problem;
+    bool reported = false;
+  };
+
+  void ReportOnce(Effect& effect, SoundEffect which, const std::string& problem);
 
   const MixerAudio& audio_;
   std::string folder_;
   std::ostream& errors_;
-  std::map<std::string, Mix_Chunk*> chunks_;       // by file name
-  std::map<std::string, std::string> loadErrors_;  // effects that would not load, and why
-  std::set<std::string> reported_;
+  std::array<Effect, kSoundEffectCount> effects_;  // by SoundEffect
 };

@@ -21,10 +21,6 @@ constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1
 // The signature, then the IHDR chunk's length and type, then width and height.
 constexpr size_t kPngSizeEnd = 24;
 
-// The files of Image1 to Image6, in that order.
-constexpr std::array<const char*, 6> kScreenFiles = {"title",  "playfield",     "gameover",
-                                                     "youwin", "levelcomplete", "howtoplay"};
-
 // Owns a cairo surface for the length of one load or save.
 struct SurfaceHolder {
   cairo_surface_t* surface;
@@ -120,15 +116,15 @@ void SavePng(const uint32_t* pixels, int width, int height, const std::string& p
 
 std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& dataFolder) {
   auto set = std::make_unique<ScreenPictureSet>();
-  for (size_t i = 0; i < kScreenFiles.size(); ++i) {
-    const std::string path = dataFolder + "/pictures/" + kScreenFiles[i] + ".png";
+  for (int screen = 0; screen < kScreenCount; ++screen) {
+    if (kScreenPictureFiles[screen] == nullptr) continue;
+    const std::string path = dataFolder + "/pictures/" + kScreenPictureFiles[screen];
     const PngSize size = ReadPngSize(path);
     if (size.width != kFieldWidth || size.height != kFieldHeight) {
       throw PictureError(path, SizeText(size) + " pixels, not 800 x 600");
     }
-    set->pictures[i] = LoadPicture(path);
+    set->pictures[screen] = LoadPicture(path);
+    set->screens[screen] = &set->pictures[screen];
   }
-  const auto& p = set->pictures;
-  set->screens = {&p[0], &p[1], &p[2], &p[3], &p[4], &p[5]};
   return set;
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/platform_interfaces.h"
+#include "game/render/screen_pictures.h"
 
 struct PngSize {
   int width;
@@ -29,14 +29,15 @@ Picture LoadIcon(const std::string& path);
 // file and the problem when it cannot.
 void SavePng(const uint32_t* pixels, int width, int height, const std::string& path);
 
-// The six screen pictures and the game's view of them. The views point into the
-// set itself, so it is never copied or moved: it lives behind a unique_ptr.
+// The six screen pictures and the game's view of them, both by Screen. The
+// views point into the set itself, so it is never copied or moved: it lives
+// behind a unique_ptr.
 struct ScreenPictureSet {
   ScreenPictureSet() = default;
   ScreenPictureSet(const ScreenPictureSet&) = delete;
   ScreenPictureSet& operator=(const ScreenPictureSet&) = delete;
 
-  std::array<Picture, 6> pictures;
+  std::array<Picture, kScreenCount> pictures;
   ScreenPictures screens{};
 };
 

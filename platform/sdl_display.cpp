@@ -38,8 +38,4 @@ ModeChange SdlDisplay::SetMode(int width, int height) {
   return Shows(displayIndex, width, height) ? ModeChange::Applied : ModeChange::Refused;
 }
 
-// A game has no business restarting the computer, and SDL never reports a mode
-// that needs it, so this is never reached on this platform.
-void SdlDisplay::RequestRestart() {}
-
 DisplaySize SdlDesktopDisplay::CurrentSize() { return DesktopSize(window_); }

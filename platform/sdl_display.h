@@ -13,9 +13,8 @@ class SdlDisplay : public Display {
   DisplaySize CurrentSize() override;
   // The desktop's own size leaves fullscreen; any other size goes fullscreen
   // in that mode. SDL's return codes do not tell a refused mode, so the
-  // outcome is read back from the display. SDL never asks for a restart.
+  // outcome is read back from the display.
   ModeChange SetMode(int width, int height) override;
-  void RequestRestart() override;
 
  private:
   SDL_Window* window_;
@@ -30,7 +29,6 @@ class SdlDesktopDisplay : public Display {
 
   DisplaySize CurrentSize() override;
   ModeChange SetMode(int, int) override { return ModeChange::Applied; }
-  void RequestRestart() override {}
 
  private:
   SDL_Window* window_;

@@ -6,56 +6,62 @@
 
 namespace {
 
-// The physical keys behind each of the game's keys, in the order of enum Key.
-struct KeyScancodes {
-  SDL_Scancode first;
-  SDL_Scancode second;
+// The keys the game reads and the control each holds. Scancodes name places on
+// the keyboard, so the letters are the same block of keys on AZERTY and QWERTZ
+// keyboards; each letter sits round S as its number-pad key sits round 5.
+struct KeyControl {
+  SDL_Scancode scancode;
+  Control control;
   bool numLockOnly;  // number-pad keys steer only while Num Lock is on
 };
 
-constexpr std::array<KeyScancodes, kKeyCount> kKeys = {{
-    {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, false},  // Enter
-    {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT, false},    // Shift
-    {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, false},    // Escape
-    {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_1, true},
-    {SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_2, true},
-    {SDL_SCANCODE_KP_3, SDL_SCANCODE_KP_3, true},
-    {SDL_SCANCODE_KP_4, SDL_SCANCODE_KP_4, true},
-    {SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_6, true},
-    {SDL_SCANCODE_KP_7, SDL_SCANCODE_KP_7, true},
-    {SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_8, true},
-    {SDL_SCANCODE_KP_9, SDL_SCANCODE_KP_9, true},
-    // Scancodes name places on the keyboard, so these are the same keys on
-    // AZERTY and QWERTZ keyboards.
-    {SDL_SCANCODE_Q, SDL_SCANCODE_Q, false},
-    {SDL_SCANCODE_W, SDL_SCANCODE_W, false},
-    {SDL_SCANCODE_E, SDL_SCANCODE_E, false},
-    {SDL_SCANCODE_A, SDL_SCANCODE_A, false},
-    {SDL_SCANCODE_D, SDL_SCANCODE_D, false},
-    {SDL_SCANCODE_Z, SDL_SCANCODE_Z, false},
-    {SDL_SCANCODE_X, SDL_SCANCODE_X, false},
-    {SDL_SCANCODE_C, SDL_SCANCODE_C, false},
-    {SDL_SCANCODE_UP, SDL_SCANCODE_UP, false},
-    {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, false},
-    {SDL_SCANCODE_LEFT, SDL_SCANCODE_LEFT, false},
-    {SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT, false},
+constexpr std::array<KeyControl, 25> kKeyControls = {{
+    {SDL_SCANCODE_RETURN, Control::Start, false},
+    {SDL_SCANCODE_KP_ENTER, Control::Start, false},
+    {SDL_SCANCODE_LSHIFT, Control::Select, false},
+    {SDL_SCANCODE_RSHIFT, Control::Select, false},
+    {SDL_SCANCODE_ESCAPE, Control::Quit, false},
+    {SDL_SCANCODE_KP_8, Control::Up, true},
+    {SDL_SCANCODE_KP_9, Control::UpRight, true},
+    {SDL_SCANCODE_KP_6, Control::Right, true},
+    {SDL_SCANCODE_KP_3, Control::DownRight, true},
+    {SDL_SCANCODE_KP_2, Control::Down, true},
+    {SDL_SCANCODE_KP_1, Control::DownLeft, true},
+    {SDL_SCANCODE_KP_4, Control::Left, true},
+    {SDL_SCANCODE_KP_7, Control::UpLeft, true},
+    {SDL_SCANCODE_W, Control::Up, false},
+    {SDL_SCANCODE_E, Control::UpRight, false},
+    {SDL_SCANCODE_D, Control::Right, false},
+    {SDL_SCANCODE_C, Control::DownRight, false},
+    {SDL_SCANCODE_X, Control::Down, false},
+    {SDL_SCANCODE_Z, Control::DownLeft, false},
+    {SDL_SCANCODE_A, Control::Left, false},
+    {SDL_SCANCODE_Q, Control::UpLeft, false},
+    {SDL_SCANCODE_UP, Control::Up, false},
+    {SDL_SCANCODE_RIGHT, Control::Right, false},
+    {SDL_SCANCODE_DOWN, Control::Down, false},
+    {SDL_SCANCODE_LEFT, Control::Left, false},
 }};
 
 }  // namespace
 
 void SdlKeyboard::HandleEvent(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN) return;
-  const SDL_Scancode scancode = event.key.keysym.scancode;
-  for (int k = 0; k < kKeyCount; ++k) {
-    if (kKeys[k].first == scancode || kKeys[k].second == scancode) pressed_[k] = true;
+  for (size_t k = 0; k < kKeyControls.size(); ++k) {
+    if (kKeyControls[k].scancode == event.key.keysym.scancode) pressed_ |= uint32_t{1} << k;
   }
 }
 
-bool SdlKeyboard::IsDown(Key key) const {
-  const size_t k = static_cast<size_t>(key);
-  const KeyScancodes& codes = kKeys[k];
+Controls SdlKeyboard::Sample() {
   // SDL reports the number-pad scancodes with Num Lock off too, so it is read apart.
-  if (codes.numLockOnly && (SDL_GetModState() & KMOD_NUM) == 0) return false;
+  const bool numLock = (SDL_GetModState() & KMOD_NUM) != 0;
   const Uint8* state = SDL_GetKeyboardState(nullptr);
-  return pressed_[k] || state[codes.first] != 0 || state[codes.second] != 0;
+  Controls controls;
+  for (size_t k = 0; k < kKeyControls.size(); ++k) {
+    const KeyControl& key = kKeyControls[k];
+    if (key.numLockOnly && !numLock) continue;
+    if ((pressed_ >> k & 1) != 0 || state[key.scancode] != 0) controls.Hold(key.control);
+  }
+  pressed_ = 0;
+  return controls;
 }

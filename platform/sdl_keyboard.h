@@ -1,21 +1,24 @@
 #pragma once
-#include <array>
+#include <cstdint>
 
-#include "game/shell/platform_interfaces.h"
+#include "game/input/controls.h"
 
 union SDL_Event;
 
-// The keyboard as SDL last saw it, up to date once the tick's events are
-// handled. A key pressed since the last tick counts as down even when it was
-// let go before the tick: a quick tap is not lost between two samples.
-class SdlKeyboard : public Keyboard {
+// The keyboard as the game's controls, by the keys' places (scancodes): the
+// number pad with Num Lock on, the letter block Q W E / A D / Z X C and the
+// arrows steer; Enter is Start, either Shift is Select, Escape quits. A key
+// pressed since the last sample counts as held even when it was let go
+// before it: a quick tap is not lost between two ticks.
+class SdlKeyboard {
  public:
   // Notes every key press; whoever owns the event loop passes every event on.
   void HandleEvent(const SDL_Event& event);
-  bool IsDown(Key key) const override;
-  // After each tick: the presses noted so far have been seen.
-  void TickSeen() { pressed_.fill(false); }
+  // Once a tick, after the tick's events are handled: the controls held or
+  // pressed since the last sample (the presses then count as seen). The pad's
+  // buttons are left for the pad to fill.
+  Controls Sample();
 
  private:
-  std::array<bool, kKeyCount> pressed_{};  // by Key, since the last tick
+  uint32_t pressed_ = 0;  // by key of the key table, since the last sample
 };

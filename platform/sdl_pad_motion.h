@@ -1,5 +1,5 @@
 #pragma once
-#include "padsetup/setup_interfaces.h"
+#include "common/pad_motion.h"
 #include "platform/sdl_pad_poll.h"
 
 // Stepgrid's watch on the pad's hats and sticks, read from the joystick that

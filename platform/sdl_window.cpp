@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
+#include "common/gelmora_version.h"
 #include "game/world/field.h"
 #include "platform/picture_files.h"
 
@@ -34,7 +36,9 @@ SDL_Rect OpeningPlace(WindowStyle style) {
 
 SDL_Window* OpenWindow(WindowStyle style) {
   const SDL_Rect place = OpeningPlace(style);
-  return SDL_CreateWindow("v. 1.75", place.x, place.y, place.w, place.h, WindowFlags(style));
+  // The title is the version, major.minor, after "v. ", as the game has always shown it.
+  const std::string title = std::string("v. ") + kGelmoraVersionMajorMinor;
+  return SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, WindowFlags(style));
 }
 
 }  // namespace

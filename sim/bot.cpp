@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "game/input/direction_keys.h"
+#include "game/eating/eat_timeline.h"
+#include "game/input/flanking.h"
 
 namespace {
 
@@ -13,18 +14,17 @@ constexpr int kNoDirection = -1;
 constexpr int kCrawlRehearsalTicks = 12;  // about one reach and pull of the arm
 constexpr int kCrawlHoldTicks = 6;        // ticks a chosen crawl is held before choosing again
 constexpr int kLongestEatTicks = 48;      // an eat ends within 32 ticks of its start
-constexpr int kGatherTicks = 5;           // ticks the pair is held before the eat runs by itself
-constexpr int kLastGatherTimer = 4;       // an eat whose timer is past this runs by itself
+constexpr int kGatherTicks = kEatCommitTick;  // ticks the pair is held before the eat runs by itself
 constexpr int kGiveUpGatherTicks = 7;     // a pair that has not committed its eat by then never will
 constexpr double kEatRange = 260;  // lunge, reach and an organism's flight: no eat catches anything farther
 
 double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-// The two keys that flank an eat's direction: ring direction d is move direction d + 2.
-std::array<Key, 2> EatKeys(int eatDirection) {
-  const int move = (eatDirection + 2) % kDirections;
-  return {kDirectionKeys[(move + kDirections - 1) % kDirections].numberPad,
-          kDirectionKeys[(move + 1) % kDirections].numberPad};
+// Holds the two directions that flank an eat's direction: ring direction d is move direction d + 2.
+void HoldEatPair(Controls& controls, int eatDirection) {
+  const FlankingPair pair = FlankingDirections((eatDirection + 2) % kDirections);
+  controls.Hold(DirectionControl(pair.first));
+  controls.Hold(DirectionControl(pair.second));
 }
 
 bool AnythingWithinEatRange(const WorldState& world) {
@@ -39,14 +39,10 @@ bool AnythingWithinEatRange(const WorldState& world) {
 
 }  // namespace
 
-Bot::Bot() : rehearsal_(HeadlessOptions{.canvas = &rehearsalCanvas_}) {
-  held_.keys.reserve(2);  // an eat pair at most: choosing allocates nothing
-  rehearsal_.Start();
-}
+Bot::Bot() : rehearsal_(HeadlessOptions{.draw = false}) { rehearsal_.Start(); }
 
-const HeldControls& Bot::NextControls(const HeadlessGame& game) {
-  held_.keys.clear();
-  held_.padButtons = 0;
+Controls Bot::NextControls(const HeadlessGame& game) {
+  held_ = {};
   switch (game.CurrentScreen()) {
     case Screen::Play:
       HoldDuringPlay(game.state);
@@ -56,7 +52,7 @@ const HeldControls& Bot::NextControls(const HeadlessGame& game) {
     case Screen::LevelComplete:
     case Screen::GameOver:
       // Start begins a game, the next level or the lost level again.
-      held_.keys.push_back(Key::Enter);
+      held_.Hold(Control::Start);
       eatDirection_ = kNoDirection;
       crawlTicksLeft_ = 0;
       break;
@@ -68,7 +64,7 @@ const HeldControls& Bot::NextControls(const HeadlessGame& game) {
 }
 
 void Bot::HoldDuringPlay(const GameState& game) {
-  if (game.world.eatTimer > kLastGatherTimer) {
+  if (EatRunsByItself(game.world.eatTimer)) {
     eatDirection_ = kNoDirection;  // the eat runs by itself now
     return;
   }
@@ -123,10 +119,8 @@ Bot::Rehearsal Bot::RehearseEat(const GameState& game, int eatDirection) {
   rehearsal_.sounds.played.clear();
   bool started = false;
   for (int tick = 0; tick < kLongestEatTicks; ++tick) {
-    rehearsal_.keyboard.ReleaseAll();
-    if (rehearsal_.world.eatTimer <= kLastGatherTimer) {
-      for (const Key key : EatKeys(eatDirection)) rehearsal_.keyboard.Hold(key);
-    }
+    rehearsal_.controls = {};
+    if (!EatRunsByItself(rehearsal_.world.eatTimer)) HoldEatPair(rehearsal_.controls, eatDirection);
     rehearsal_.Tick();
     if (rehearsal_.world.eatTimer > 0) {
       started = true;
@@ -140,8 +134,8 @@ Bot::Rehearsal Bot::RehearseEat(const GameState& game, int eatDirection) {
 Bot::Rehearsal Bot::RehearseCrawl(const GameState& game, int moveDirection) {
   rehearsal_.state = game;
   rehearsal_.sounds.played.clear();
-  rehearsal_.keyboard.ReleaseAll();
-  if (moveDirection != kNoDirection) rehearsal_.keyboard.Hold(kDirectionKeys[moveDirection].numberPad);
+  rehearsal_.controls = {};
+  if (moveDirection != kNoDirection) rehearsal_.controls.Hold(DirectionControl(moveDirection));
   rehearsal_.Tick(kCrawlRehearsalTicks);
   return Outcome(game.world);
 }
@@ -169,9 +163,9 @@ Bot::Rehearsal Bot::Outcome(const WorldState& before) {
 }
 
 void Bot::HoldMove(int moveDirection) {
-  if (moveDirection != kNoDirection) held_.keys.push_back(kDirectionKeys[moveDirection].numberPad);
+  if (moveDirection != kNoDirection) held_.Hold(DirectionControl(moveDirection));
 }
 
 void Bot::HoldEat(int eatDirection) {
-  for (const Key key : EatKeys(eatDirection)) held_.keys.push_back(key);
+  HoldEatPair(held_, eatDirection);
 }

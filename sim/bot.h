@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "sim/script.h"
-#include "headless/headless_canvas.h"
 #include "headless/headless_game.h"
 
 // A player of the game that plays only through the controls. It reads the
@@ -16,9 +15,8 @@ class Bot {
  public:
   Bot();
 
-  // The controls to hold for the next tick of `game`. The reference stays
-  // valid until the next call.
-  const HeldControls& NextControls(const HeadlessGame& game);
+  // The controls to hold for the next tick of `game`.
+  Controls NextControls(const HeadlessGame& game);
 
  private:
   struct Rehearsal {
@@ -37,9 +35,8 @@ class Bot {
   void HoldMove(int moveDirection);
   void HoldEat(int eatDirection);
 
-  NullCanvas rehearsalCanvas_;  // nothing of a rehearsal is drawn
-  HeadlessGame rehearsal_;      // the bot's own game, for trying moves out
-  HeldControls held_;
+  HeadlessGame rehearsal_;  // the bot's own game, for trying moves out; it draws nothing
+  Controls held_;
   int eatDirection_ = -1;  // the eat being gathered, -1 none
   int gatherTicks_ = 0;    // ticks its pair has been held
   int crawlDirection_ = -1;

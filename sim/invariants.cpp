@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/world/field.h"
+#include "game/world/health.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 // that tick ran the blob body's update, which leaves every bulge in [-1, 10].
 // A bulge a hair above 0 (below 2^-24) sinks to exactly -1 in 32-bit floats.
 bool BulgesSettled(const WorldState& w) {
-  return w.playing != kTrue ||
+  return !w.playing ||
          std::ranges::all_of(w.ringBulge, [](float bulge) { return bulge >= -1.0f && bulge <= 10.0f; });
 }
 
@@ -26,7 +27,7 @@ bool GreensCounted(const WorldState& w) {
 constexpr std::array kInvariants = {
     Invariant{"the blob's centre lies within 0..800 by 0..600",
               [](const WorldState& w) { return w.blobX >= 0 && w.blobX <= kFieldWidth && w.blobY >= 0 && w.blobY <= kFieldHeight; }},
-    Invariant{"health is at most 800", [](const WorldState& w) { return w.health <= 800; }},
+    Invariant{"health is at most 800", [](const WorldState& w) { return w.health <= kFullHealth; }},
     Invariant{"every ringBulge is at least -1 and at most 10 after the blob body's update", BulgesSettled},
     Invariant{"greensLeft equals the green small organisms left", GreensCounted},
     Invariant{"the power-up timers are never negative",

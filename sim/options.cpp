@@ -13,8 +13,9 @@ Usage: gelmora-sim [options]
   --script FILE     controls to hold, "-" for standard input; each line is
                     COUNT CONTROL...: hold the controls for COUNT ticks (none
                     listed: nothing held). Controls: start, select, esc, kp1 to
-                    kp4 and kp6 to kp9 (number pad, Num Lock on), pad=MASK (the
-                    pad's buttons word, decimal). "#" starts a comment.
+                    kp4 and kp6 to kp9 (the eight directions, named by their
+                    number-pad keys), pad=MASK (the pad's buttons word, decimal,
+                    matched against the map). "#" starts a comment.
   --map FILE        pad button map to load (default 1,2,4,8,16,32,64,128,256,512)
   --ticks T         stop after T ticks (default: at the end of the script)
   --fields A,B,...  after each tick print a JSON line with tick, screen, sounds

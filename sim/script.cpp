@@ -12,25 +12,26 @@
 
 namespace {
 
-// The keys a script can hold. The game's keyboard has no number-pad 5.
-constexpr std::array<std::pair<std::string_view, Key>, 11> kKeyControls = {{
-    {"start", Key::Enter},
-    {"select", Key::Shift},
-    {"esc", Key::Escape},
-    {"kp1", Key::Numpad1},
-    {"kp2", Key::Numpad2},
-    {"kp3", Key::Numpad3},
-    {"kp4", Key::Numpad4},
-    {"kp6", Key::Numpad6},
-    {"kp7", Key::Numpad7},
-    {"kp8", Key::Numpad8},
-    {"kp9", Key::Numpad9},
+// The controls a script can hold, the directions named by their number-pad
+// keys (the pad has no 5).
+constexpr std::array<std::pair<std::string_view, Control>, 11> kScriptControls = {{
+    {"start", Control::Start},
+    {"select", Control::Select},
+    {"esc", Control::Quit},
+    {"kp1", Control::DownLeft},
+    {"kp2", Control::Down},
+    {"kp3", Control::DownRight},
+    {"kp4", Control::Left},
+    {"kp6", Control::Right},
+    {"kp7", Control::UpLeft},
+    {"kp8", Control::Up},
+    {"kp9", Control::UpRight},
 }};
 
 constexpr std::string_view kPadPrefix = "pad=";
 
 // Adds one control word to `controls`; returns an error text, empty when fine.
-std::string AddControl(std::string_view word, HeldControls& controls, bool& padGiven) {
+std::string AddControl(std::string_view word, Controls& controls, bool& padGiven) {
   if (word.starts_with(kPadPrefix)) {
     const std::optional<uint32_t> mask = ParseDecimal<uint32_t>(word.substr(kPadPrefix.size()));
     if (!mask) return "bad pad buttons word in '" + std::string(word) + "' (a decimal from 0 to 4294967295)";
@@ -39,9 +40,9 @@ std::string AddControl(std::string_view word, HeldControls& controls, bool& padG
     padGiven = true;
     return {};
   }
-  for (const auto& [name, key] : kKeyControls) {
+  for (const auto& [name, control] : kScriptControls) {
     if (word == name) {
-      controls.keys.push_back(key);
+      controls.Hold(control);
       return {};
     }
   }

@@ -4,19 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/platform_interfaces.h"
-
-// The controls held during one tick: keys down and the pad's buttons word.
-struct HeldControls {
-  std::vector<Key> keys;
-  uint32_t padButtons = 0;
-  friend bool operator==(const HeldControls&, const HeldControls&) = default;
-};
+#include "game/input/controls.h"
 
 // One script line: hold `controls` for `ticks` ticks.
 struct ScriptStep {
   int64_t ticks = 0;
-  HeldControls controls;
+  Controls controls;
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 

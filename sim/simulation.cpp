@@ -45,8 +45,9 @@ Simulation::Simulation(const SimOptions& options, Script script, std::string pad
   game.firstSeed = options_.seed;
   game.padMapText = std::move(padMapText);
   game.padMapSource = options_.mapPath.value_or(game.padMapSource);
-  game.canvas = &nullCanvas_;
+  game.draw = false;  // no frame is drawn unless it is written
   if (options_.framesFolder) {
+    game.draw = true;
     frames_ = std::make_unique<FrameWriter>(*options_.framesFolder, options_.frameEvery, RunningDataFolder());
     game.canvas = &frames_->canvas();
     game.pictures = &frames_->pictures();
@@ -102,7 +103,7 @@ int Simulation::RunTicks(std::ostream& errors) {
     }
     if (game_->window.closed) {
       // Escape closed the window: the game shuts down and ends.
-      return Guarded(where, errors, [&] { game_->form.Unload(); }) ? kExitDone : kExitGameFault;
+      return Guarded(where, errors, [&] { game_->End(); }) ? kExitDone : kExitGameFault;
     }
   }
   if (bot_) errors << "bot: no win yet, level " << game_->world.level << '\n';
@@ -114,7 +115,7 @@ int Simulation::RunTicks(std::ostream& errors) {
 // end nothing is held.
 bool Simulation::HoldNextControls() {
   if (bot_) {
-    Hold(bot_->NextControls(*game_));
+    game_->controls = bot_->NextControls(*game_);
     return true;
   }
   while (ticksLeftInStep_ == 0 && step_ < script_.size()) {
@@ -123,16 +124,9 @@ bool Simulation::HoldNextControls() {
   }
   if (ticksLeftInStep_ == 0 && !options_.ticks) return false;
 
-  const HeldControls none;
-  Hold(ticksLeftInStep_ > 0 ? script_[step_].controls : none);
+  game_->controls = ticksLeftInStep_ > 0 ? script_[step_].controls : Controls{};
   if (ticksLeftInStep_ > 0 && --ticksLeftInStep_ == 0) ++step_;
   return true;
-}
-
-void Simulation::Hold(const HeldControls& controls) {
-  game_->keyboard.ReleaseAll();
-  for (const Key key : controls.keys) game_->keyboard.Hold(key);
-  game_->pad.buttons = controls.padButtons;
 }
 
 bool Simulation::Print(int64_t tick) {

@@ -37,7 +37,6 @@ class Simulation {
   int RunTicks(std::ostream& errors);
   void ForwardGameReports(std::ostream& errors);
   bool HoldNextControls();
-  void Hold(const HeldControls& controls);
   // Prints the tick's line, if any; false when the output cannot be written.
   bool Print(int64_t tick);
 
@@ -47,7 +46,6 @@ class Simulation {
   int64_t ticksLeftInStep_ = 0;
   std::ostream& out_;
   std::string line_;               // reused for every printed line
-  NullCanvas nullCanvas_;                // draws nothing unless --frames
   std::unique_ptr<FrameWriter> frames_;  // --frames; draws for the game, so outlives it
   std::unique_ptr<HeadlessGame> game_;
   std::unique_ptr<Bot> bot_;       // --bot

@@ -38,7 +38,7 @@ void AppendTickJson(const TickReport& report, std::string& out) {
   out += '[';
   for (std::size_t i = 0; i < report.sounds.size(); ++i) {
     if (i > 0) out += ',';
-    AppendJsonString(report.sounds[i], out);
+    AppendJsonString(SoundEffectFile(report.sounds[i]), out);
   }
   out += ']';
   for (const WorldField* field : report.fields) {

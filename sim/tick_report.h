@@ -5,13 +5,14 @@
 #include <span>
 #include <string>
 
+#include "game/rules/sound_effect.h"
 #include "game/world/world_fields.h"
 
 // What one tick of the run left behind, as the simulator prints it.
 struct TickReport {
   int64_t tick;  // 1 for the first
   const char* screen;
-  std::span<const std::string> sounds;  // effects played in the tick, in order
+  std::span<const SoundEffect> sounds;  // effects played in the tick, in order
   std::span<const WorldField* const> fields;
   const WorldState& world;
   std::optional<uint64_t> stateHash;

@@ -1,7 +1,6 @@
 # Fuzz targets of the two text readers. The normal build replays each target's
 # corpus as a test; configured with clang and -DGELMORA_FUZZ=ON they build for
 # libFuzzer instead (tests/fuzz/run.sh).
-option(GELMORA_FUZZ "Build the fuzz targets for libFuzzer (clang, with -fsanitize=fuzzer-no-link)" OFF)
 
 function(gelmora_fuzz_target name library)
   if(GELMORA_FUZZ)

@@ -1,8 +1,17 @@
 # gelmora-sim: unit tests of its parts, and runs of the built program (GELMORA_BIN).
-gelmora_test_folder(sim gelmora_sim gelmora_allocation_counter)
-if(TARGET sim_tests)
-  add_dependencies(sim_tests gelmora-sim)
-endif()
+gelmora_test_folder(sim
+  SOURCES
+    sim/bot_test.cpp
+    sim/cli_test.cpp
+    sim/frames_test.cpp
+    sim/invariants_test.cpp
+    sim/options_test.cpp
+    sim/script_test.cpp
+    sim/sim_process.cpp
+    sim/simulation_test.cpp
+    sim/world_fields_test.cpp
+  LIBRARIES gelmora_sim gelmora_allocation_counter)
+add_dependencies(sim_tests gelmora-sim)
 
 # The built-in player plays a whole game to the win (about half a minute unoptimised).
 # The built-in player wins the whole game, every invariant holding, on a few seeds.

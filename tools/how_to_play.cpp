@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/render/screen_pictures.h"
 #include "tools/assets.h"
 #include "tools/picture_kit.h"
 
@@ -150,7 +151,7 @@ void MakeHowToPlay(const std::string& folder) {
   TextAt(p.cr, 625, 468, "Shift: Select", 16, Weight::Regular, kPale);
   TextAt(p.cr, 625, 494, "Escape: quit", 16, Weight::Regular, kPale);
   CentredText(p.cr, 574, "Press Start (Enter) to play", 28, Weight::Bold, kHint);
-  Save(p, folder + "/howtoplay.png");
+  Save(p, folder + "/" + ScreenPictureFile(Screen::HowToPlay));
 }
 
 }  // namespace assets

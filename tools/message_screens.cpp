@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/render/screen_pictures.h"
 #include "tools/assets.h"
 #include "tools/picture_kit.h"
 
@@ -41,7 +42,7 @@ void MakeTitle(const std::string& folder) {
   CentredText(p.cr, 426, "(Shift, or Select on the pad)   -   Escape quits", 18, Weight::Regular, kPale);
   CentredText(p.cr, 468, "Made by the Gelmora project team.", 14, Weight::Regular, kPale);
   CentredText(p.cr, 487, "Pictures, sounds and music made by the game's own code.", 14, Weight::Regular, kPale);
-  Save(p, folder + "/title.png");
+  Save(p, folder + "/" + ScreenPictureFile(Screen::Title));
 }
 
 void MakeGameOver(const std::string& folder) {
@@ -51,7 +52,7 @@ void MakeGameOver(const std::string& folder) {
   CentredText(p.cr, 300, "GAME OVER", 90, Weight::Bold, {1.0, 0.45, 0.40});
   CentredText(p.cr, 390, "Press Start (Enter) to try again", 28, Weight::Bold, kHint);
   CentredText(p.cr, 440, "Press Select (Shift) to return to the main menu", 24, Weight::Regular, kWhite);
-  Save(p, folder + "/gameover.png");
+  Save(p, folder + "/" + ScreenPictureFile(Screen::GameOver));
 }
 
 void MakeYouWin(const std::string& folder) {
@@ -62,7 +63,7 @@ void MakeYouWin(const std::string& folder) {
   CentredText(p.cr, 290, "All eight levels eaten clean.", 28, Weight::Bold, kWhite);
   CentredText(p.cr, 328, "Magnificent - no blob has ever been so well fed!", 22, Weight::Regular, kPale);
   CentredText(p.cr, 420, "Press Start (Enter) to continue", 28, Weight::Bold, kHint);
-  Save(p, folder + "/youwin.png");
+  Save(p, folder + "/" + ScreenPictureFile(Screen::YouWin));
 }
 
 void MakeLevelComplete(const std::string& folder) {
@@ -72,7 +73,7 @@ void MakeLevelComplete(const std::string& folder) {
   CentredText(p.cr, 300, "LEVEL COMPLETE", 72, Weight::Bold, {0.60, 1.0, 0.60});
   CentredText(p.cr, 350, "Every green organism eaten.", 24, Weight::Regular, kPale);
   CentredText(p.cr, 430, "Press Start (Enter) to continue", 28, Weight::Bold, kHint);
-  Save(p, folder + "/levelcomplete.png");
+  Save(p, folder + "/" + ScreenPictureFile(Screen::LevelComplete));
 }
 
 }  // namespace assets

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/render/screen_pictures.h"
 #include "tools/assets.h"
 #include "tools/picture_kit.h"
 
@@ -76,7 +77,7 @@ void MakePlayField(const std::string& folder) {
     }
   }
   cairo_surface_mark_dirty(p.surface);
-  Save(p, folder + "/playfield.png");
+  Save(p, folder + "/" + ScreenPictureFile(Screen::Play));
 }
 
 }  // namespace assets

@@ -1,11 +1,13 @@
 // The twelve sound effects. Each is a few lines of synthesis shaped for its
 // event: wet squelches for the crawl and the eat, bright pops for swallowing,
 // rising tones for the power-ups, a buzz for a hurt, short tunes for the endings.
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <string>
 
+#include "game/rules/sound_effect.h"
 #include "tools/assets.h"
 #include "tools/synth.h"
 #include "tools/wave_file.h"
@@ -107,23 +109,17 @@ Samples Power() { return Tune({48, 55, 60, 64, 67, 72}, 0.07, Wave::Square, 3.0)
 Samples Health() { return Tune({72, 79, 84}, 0.11, Wave::Sine, 3.0); }
 Samples Win() { return Tune({60, 64, 67, 72, 67, 72}, 0.12, Wave::Square, 5.0); }
 
-struct Effect {
-  const char* name;
-  Samples (*make)();
-};
-constexpr Effect kEffects[] = {
-    {"die.wav", Die},         {"lose.wav", Lose},   {"squish0.wav", Squish0}, {"squish1.wav", Squish1},
-    {"squish2.wav", Squish2}, {"pop1.wav", Pop1},   {"pop2.wav", Pop2},       {"speed.wav", Speed},
-    {"shield.wav", Shield},   {"power.wav", Power}, {"health.wav", Health},   {"win.wav", Win},
-};
+// Each effect's synthesis, by SoundEffect.
+constexpr std::array<Samples (*)(), kSoundEffectCount> kEffectMakers = {
+    Die, Lose, Squish0, Squish1, Squish2, Pop1, Pop2, Speed, Shield, Power, Health, Win};
 
 }  // namespace
 
 void MakeSoundEffects(const std::string& folder) {
-  for (const Effect& effect : kEffects) {
-    Samples samples = effect.make();
+  for (int effect = 0; effect < kSoundEffectCount; ++effect) {
+    Samples samples = kEffectMakers[effect]();
     Finish(samples, kRate, 0.8);
-    WriteWave(folder + "/" + effect.name, samples, kRate);
+    WriteWave(folder + "/" + kSoundEffectFiles[effect], samples, kRate);
   }
 }
 

@@ -1,5 +1,6 @@
+#include "game/eating/eat_timeline.h"
 #include "game/eating/outline.h"
-#include "game/shell/form1.h"
+#include "game/rules/rules.h"
 #include "game/world/numbers.h"
 #include "game/world/ring.h"
 
@@ -28,8 +29,8 @@ bool ArmIsLong(const WorldState& world, int p) { return world.ringRadius[p] > wo
 
 }  // namespace
 
-void Form1::DriveBlob() {
-  if (world.eatTimer > 4) AdvanceEat();
+void Rules::DriveBlob() {
+  if (EatRunsByItself(world.eatTimer)) AdvanceEat();
   world.crawlBoost = world.speedTicks >= kSpeedBoostTicks ? kFullBoost : world.speedTicks / 5.0;
   if (world.directionCount == 0) return;  // the outline keeps its shape
 
@@ -45,11 +46,11 @@ void Form1::DriveBlob() {
 }
 
 // One direction held: reach out with an arm, then pull the body after it.
-void Form1::CrawlStep() {
+void Rules::CrawlStep() {
   const int p = world.leadPoint;
-  if (world.previousDirection != world.lastDirection) world.reaching = kTrue;
+  if (world.previousDirection != world.lastDirection) world.reaching = true;
 
-  if (world.reaching == kTrue) {
+  if (world.reaching) {
     // An arm still longer than the blob's radius (a crawl that switched away
     // and back) is only pulled in: grown as well, it would stretch without end
     // under the speed power-up when the player switches directions every tick.
@@ -59,25 +60,25 @@ void Form1::CrawlStep() {
     MoveCentre(world, kReachStepDivisor);
     ShapeArm(world, state.random, p);
     if (ArmIsLong(world, p)) {
-      world.reaching = kFalse;
+      world.reaching = false;
       // A squish that falls while another sound holds is lost, not deferred.
       if (world.soundHoldTicks == 0) {
         world.squishCount = static_cast<int16_t>(world.squishCount + 1);
         if (world.squishCount > 1) {
-          PlaySoundEffect("squish1.wav", kTrue);
+          PlaySoundEffect(SoundEffect::Squish1);
           world.squishCount = 0;
         } else {
-          PlaySoundEffect("squish0.wav", kTrue);
+          PlaySoundEffect(SoundEffect::Squish0);
         }
         world.soundHoldTicks = kSquishHoldTicks;
       }
     }
   }
 
-  if (world.reaching == kFalse) {
+  if (!world.reaching) {
     MoveCentre(world, 1.0);
     if (world.ringRadius[p] > world.restRadius[p]) world.ringRadius[p] = Narrow16(world.ringRadius[p] - kPullShrink);
-    if (world.ringRadius[p] <= world.blobRadius / 2.0 + world.restRadius[p]) world.reaching = kTrue;
+    if (world.ringRadius[p] <= world.blobRadius / 2.0 + world.restRadius[p]) world.reaching = true;
     ShapeArm(world, state.random, p);
   }
 }

@@ -1,55 +1,44 @@
 #include <array>
 
+#include "game/eating/eat_timeline.h"
 #include "game/eating/outline.h"
-#include "game/shell/form1.h"
+#include "game/input/flanking.h"
+#include "game/rules/rules.h"
 #include "game/world/numbers.h"
 #include "game/world/ring.h"
 
 namespace {
 
-// Two held move directions that flank a third, and the eat toward it.
-struct EatPair {
-  int16_t heldA;
-  int16_t heldB;
+// An eat toward each move direction (0 up ... 7 up-left): the eat's ring
+// direction and the lunge's step.
+struct EatMove {
   int16_t eatDirection;  // ring direction
   int16_t lungeX;
   int16_t lungeY;
 };
 
-constexpr std::array<EatPair, 8> kEatPairs = {{
-    {7, 1, 6, 0, -8},   // up-left and up-right: up
-    {0, 2, 7, 6, -6},   // up and right: up-right
-    {1, 3, 0, 8, 0},    // up-right and down-right: right
-    {2, 4, 1, 6, 6},    // right and down: down-right
-    {3, 5, 2, 0, 8},    // down-right and down-left: down
-    {4, 6, 3, -6, 6},   // down and left: down-left
-    {5, 7, 4, -8, 0},   // down-left and up-left: left
-    {6, 0, 5, -6, -6},  // left and up: up-left
+constexpr std::array<EatMove, kDirections> kEatMoves = {{
+    {6, 0, -8},   // up
+    {7, 6, -6},   // up-right
+    {0, 8, 0},    // right
+    {1, 6, 6},    // down-right
+    {2, 0, 8},    // down
+    {3, -6, 6},   // down-left
+    {4, -8, 0},   // left
+    {5, -6, -6},  // up-left
 }};
 
-constexpr int16_t kCommitTicks = 5;  // from here on the eat runs by itself
 constexpr double kGatherStepDivisor = 2.5;
 constexpr int kGatherThreshold = 5;
 constexpr int kOpenHalfWidth = 13;
 constexpr double kOpenStepDivisor = 1.5;
 constexpr int kOpenThreshold = 0;
-constexpr int16_t kJumpTimer = 26;  // the mouth is open: straight on to the lunge
-constexpr int16_t kLungeTimer = 25;
-constexpr int16_t kSnapTimer = 28;  // after this the mouth closes
-constexpr int16_t kSwallowTimer = 32;
 constexpr int kMouthShrink = 4;
 constexpr int kMouthSlope = 9;  // the mouth's sides rise 9 pixels per point
 constexpr int kLipHalfWidth = 7;
 constexpr int kLipSlope = 2;
 constexpr int kSnapGrowth = 18;
 constexpr int kSnapLimit = 6;
-
-const EatPair* FindEatPair(int16_t a, int16_t b) {
-  for (const EatPair& pair : kEatPairs) {
-    if ((pair.heldA == a && pair.heldB == b) || (pair.heldA == b && pair.heldB == a)) return &pair;
-  }
-  return nullptr;
-}
 
 // The mouth is a V around point c whose sides never stand out beyond the rest outline.
 void ShapeMouth(WorldState& world, RandomGenerator& random, int c, int halfWidth) {
@@ -64,13 +53,15 @@ void ShapeMouth(WorldState& world, RandomGenerator& random, int c, int halfWidth
 }  // namespace
 
 // Two directions held: the first ticks of an eat, while the pair is held.
-void Form1::EatStep() {
-  if (world.eatTimer < kCommitTicks) {
+void Rules::EatStep() {
+  if (world.eatTimer < kEatCommitTick) {
     world.eatDirection = -1;
-    if (const EatPair* pair = FindEatPair(world.firstDirection, world.secondDirection)) {
-      world.eatDirection = pair->eatDirection;
-      world.moveX = pair->lungeX;
-      world.moveY = pair->lungeY;
+    const int flanked = FlankedDirection(world.firstDirection, world.secondDirection);
+    if (flanked >= 0) {
+      const EatMove& eat = kEatMoves[flanked];
+      world.eatDirection = eat.eatDirection;
+      world.moveX = eat.lungeX;
+      world.moveY = eat.lungeY;
     }
   }
   if (world.eatDirection != -1) {
@@ -80,11 +71,11 @@ void Form1::EatStep() {
 }
 
 // The mouth point sinks toward the centre, and through it, as the blob creeps on.
-void Form1::OpeningTick(int halfWidth, double stepDivisor, int threshold) {
+void Rules::OpeningTick(int halfWidth, double stepDivisor, int threshold) {
   const int c = world.directionPoint.at(world.eatDirection);
   if (world.ringRadius[c] <= threshold) {
-    world.eatTimer = kJumpTimer;
-    PlaySoundEffect("squish2.wav", kTrue);
+    world.eatTimer = kMouthOpenTick;
+    PlaySoundEffect(SoundEffect::Squish2);
     world.soundHoldTicks = kSquishHoldTicks;
     return;
   }
@@ -94,25 +85,25 @@ void Form1::OpeningTick(int halfWidth, double stepDivisor, int threshold) {
   MoveCentre(world, stepDivisor);
 }
 
-void Form1::AdvanceEat() {
+void Rules::AdvanceEat() {
   const int c = world.directionPoint.at(world.eatDirection);
   world.eatTimer = static_cast<int16_t>(world.eatTimer + 1);
 
-  if (world.eatTimer < kLungeTimer) {
+  if (world.eatTimer < kLungeTick) {
     OpeningTick(kOpenHalfWidth, kOpenStepDivisor, kOpenThreshold);
   } else {
     for (int k = 1; k <= kLipHalfWidth; ++k) {
       for (const int i : {WrapRing(c + k), WrapRing(c - k)}) {
-        world.ringRadius[i] = world.eatTimer >= kSwallowTimer ? world.restRadius[i]
+        world.ringRadius[i] = world.eatTimer >= kSwallowTick ? world.restRadius[i]
                                                                : Narrow16(world.ringRadius[c] + kLipSlope * k);
       }
     }
-    if (world.eatTimer >= kSwallowTimer) {
+    if (world.eatTimer >= kSwallowTick) {
       world.eatTimer = 0;
       SwallowOrganisms();
     } else {
       MoveCentre(world, 1.0);
-      if (world.eatTimer > kSnapTimer) world.ringRadius[c] = Narrow16(world.ringRadius[c] + kSnapGrowth);
+      if (world.eatTimer > kSnapTick) world.ringRadius[c] = Narrow16(world.ringRadius[c] + kSnapGrowth);
       if (world.ringRadius[c] > world.restRadius[c] + kSnapLimit) world.ringRadius[c] = world.restRadius[c];
     }
   }

@@ -1,8 +1,9 @@
 #include <array>
 #include <climits>
 
-#include "game/shell/form1.h"
+#include "game/rules/rules.h"
 #include "game/world/blob_distance.h"
+#include "game/world/health.h"
 #include "game/world/numbers.h"
 
 namespace {
@@ -12,25 +13,23 @@ struct SwallowEffect {
   int16_t WorldState::*field;  // what it changes
   int change;
   int ceiling;  // the field never rises above it
-  const char* sound;
+  SoundEffect sound;
   int16_t soundHoldTicks;
 };
 
 constexpr int kNoCeiling = INT_MAX;  // the 16-bit range check still applies
-constexpr int16_t kMaxHealth = 800;
 
 // By kind, green (1) to light blue (5).
 constexpr std::array<SwallowEffect, 5> kSwallowEffects = {{
-    {&WorldState::greensLeft, -1, kNoCeiling, "pop1.wav", 5},
-    {&WorldState::speedTicks, 200, kNoCeiling, "speed.wav", 8},
-    {&WorldState::shieldTicks, 200, kNoCeiling, "shield.wav", 8},
-    {&WorldState::powerTicks, 200, kNoCeiling, "power.wav", 8},
-    {&WorldState::health, 90, kMaxHealth, "health.wav", 8},
+    {&WorldState::greensLeft, -1, kNoCeiling, SoundEffect::Pop1, 5},
+    {&WorldState::speedTicks, 200, kNoCeiling, SoundEffect::Speed, 8},
+    {&WorldState::shieldTicks, 200, kNoCeiling, SoundEffect::Shield, 8},
+    {&WorldState::powerTicks, 200, kNoCeiling, SoundEffect::Power, 8},
+    {&WorldState::health, 90, kFullHealth, SoundEffect::Health, 8},
 }};
 
-constexpr const char* kBlackSwallowSound = "pop2.wav";
+constexpr SoundEffect kBlackSwallowSound = SoundEffect::Pop2;
 constexpr int16_t kBlackSwallowHoldTicks = 5;
-constexpr int16_t kLastLevel = 8;
 constexpr int16_t kWinHoldTicks = 10;
 constexpr int16_t kLevelCompleteHoldTicks = 8;
 constexpr int kReachShortOfRadius = 10;
@@ -50,7 +49,7 @@ void HandToSlot(WorldState& world, int16_t x, int16_t y, int16_t size, int16_t k
 
 }  // namespace
 
-void Form1::SwallowOrganisms() {
+void Rules::SwallowOrganisms() {
   auto withinReach = [this](int16_t x, int16_t y, int16_t size) {
     return size / 2.0 + (world.blobRadius - kReachShortOfRadius) > DistanceToBlob(world, x, y);
   };
@@ -62,7 +61,7 @@ void Form1::SwallowOrganisms() {
     int changed = field + effect.change;
     if (changed > effect.ceiling) changed = effect.ceiling;
     field = Narrow16(changed);
-    PlaySoundEffect(effect.sound, kTrue);
+    PlaySoundEffect(effect.sound);
     world.soundHoldTicks = effect.soundHoldTicks;
 
     HandToSlot(world, world.smallX[i], world.smallY[i], world.smallSize[i], world.smallKind[i]);
@@ -72,12 +71,12 @@ void Form1::SwallowOrganisms() {
     if (world.greensLeft == 0) {
       if (world.level == kLastLevel) {
         ShowWinScreen();
-        PlaySoundEffect("win.wav", kTrue);
+        PlaySoundEffect(SoundEffect::Win);
         world.soundHoldTicks = kWinHoldTicks;
       } else {
         state.screen = Screen::LevelComplete;
-        world.playing = kFalse;
-        PlaySoundEffect("win.wav", kTrue);
+        world.playing = false;
+        PlaySoundEffect(SoundEffect::Win);
         world.soundHoldTicks = kLevelCompleteHoldTicks;
       }
     }
@@ -89,7 +88,7 @@ void Form1::SwallowOrganisms() {
       continue;
     }
     world.blackAlive[j] = kEmpty;
-    PlaySoundEffect(kBlackSwallowSound, kTrue);
+    PlaySoundEffect(kBlackSwallowSound);
     world.soundHoldTicks = kBlackSwallowHoldTicks;
     HandToSlot(world, world.blackX[j], world.blackY[j], world.blackSize[j], kBlack);
   }

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "game/render/blink.h"
-#include "game/shell/form1.h"
+#include "game/render/draw_frame.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void DrawRing(Canvas& canvas, const std::array<int16_t, kRingPoints>& x, const s
 
 // Last tick's ring wide and dark beneath, this tick's narrow and light on top,
 // so the body's edge trails its motion by a tick.
-void Form1::DrawBlob() {
-  DrawRing(canvas_, world.lastRingX, world.lastRingY, ColourFor(kWideColours, world.shieldTicks), kWideWidth);
-  DrawRing(canvas_, world.ringX, world.ringY, ColourFor(kNarrowColours, world.speedTicks), kNarrowWidth);
+void DrawBlob(const WorldState& world, Canvas& canvas) {
+  DrawRing(canvas, world.lastRingX, world.lastRingY, ColourFor(kWideColours, world.shieldTicks), kWideWidth);
+  DrawRing(canvas, world.ringX, world.ringY, ColourFor(kNarrowColours, world.speedTicks), kNarrowWidth);
 }

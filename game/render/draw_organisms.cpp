@@ -1,7 +1,7 @@
 #include <array>
 
 #include "game/render/blink.h"
-#include "game/shell/form1.h"
+#include "game/render/draw_frame.h"
 #include "game/world/numbers.h"
 
 namespace {
@@ -41,21 +41,21 @@ void DrawBall(Canvas& canvas, int16_t x, int16_t y, int16_t size, const BallColo
 BallColours BlackColours(int16_t powerTicks, int slot) {
   if (powerTicks <= 0) return kBlackUnpowered;
   BallColours colours = InBlinkPhase(powerTicks) ? kBlackBlinking : kBlackPowered;
-  const bool coreBlinks = Narrow16(powerTicks + slot) % 2 == 1 && powerTicks < 40;
+  const bool coreBlinks = Narrow16(powerTicks + slot) % 2 == 1 && powerTicks < kBlinkBelowTicks;
   colours[kDiscs - 1] = coreBlinks ? kBlinkingCore : kPoweredCore;
   return colours;
 }
 
 }  // namespace
 
-void Form1::DrawOrganisms() {
+void DrawOrganisms(const WorldState& world, Canvas& canvas) {
   for (int i = 0; i < kSmallSlots; ++i) {
     const int16_t kind = world.smallKind[i];
     if (kind < kGreen || kind > kLightBlue) continue;
-    DrawBall(canvas_, world.smallX[i], world.smallY[i], world.smallSize[i], kSmallColours[kind - kGreen]);
+    DrawBall(canvas, world.smallX[i], world.smallY[i], world.smallSize[i], kSmallColours[kind - kGreen]);
   }
   for (int j = 0; j < kBlackSlots; ++j) {
     if (world.blackAlive[j] == kEmpty) continue;
-    DrawBall(canvas_, world.blackX[j], world.blackY[j], world.blackSize[j], BlackColours(world.powerTicks, j));
+    DrawBall(canvas, world.blackX[j], world.blackY[j], world.blackSize[j], BlackColours(world.powerTicks, j));
   }
 }

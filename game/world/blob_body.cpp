@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "game/shell/form1.h"
+#include "game/rules/rules.h"
 #include "game/world/countdown.h"
 #include "game/world/numbers.h"
 #include "game/world/ring.h"
@@ -14,7 +14,7 @@ constexpr int kWobbleReach = 4;  // neighbours pushed out on each side
 
 }  // namespace
 
-void Form1::UpdateBlobBody() {
+void Rules::UpdateBlobBody() {
   CountDown(world.speedTicks);
   CountDown(world.powerTicks);
   CountDown(world.shieldTicks);
@@ -36,7 +36,7 @@ void Form1::UpdateBlobBody() {
   }
 }
 
-void Form1::WobbleBlob() {
+void Rules::WobbleBlob() {
   world.wobbleTimer = static_cast<int16_t>(world.wobbleTimer + 1);
   if (world.wobbleTimer > 1) {
     world.wobblePoint = Round16(79.0 * state.random.Rnd());

@@ -2,7 +2,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <type_traits>
 
 // FNV-1a, 64 bits, fed number by number in little-endian byte order, so a
@@ -15,9 +14,6 @@ class Fnv1a {
                                     std::conditional_t<sizeof(Number) == 4, uint32_t, uint64_t>>;
     const Bits bits = std::bit_cast<Bits>(value);
     for (std::size_t byte = 0; byte < sizeof(Bits); ++byte) FeedByte(static_cast<uint8_t>(bits >> (8 * byte)));
-  }
-  void Feed(std::span<const std::byte> bytes) {
-    for (const std::byte byte : bytes) FeedByte(static_cast<uint8_t>(byte));
   }
   uint64_t hash() const { return hash_; }
 

@@ -1,4 +1,5 @@
-#include "game/shell/form1.h"
+#include "game/rules/rules.h"
+#include "game/eating/eat_timeline.h"
 #include "game/world/blob_distance.h"
 #include "game/world/field.h"
 #include "game/world/numbers.h"
@@ -10,7 +11,6 @@ constexpr double kBlackSlowDown = 2;
 constexpr double kFastAtEdge = 3.5;  // only speeds above this lose any at an edge
 constexpr double kSmallFleeTopSpeed = 5;
 constexpr double kBlackTopSpeed = 6;
-constexpr int16_t kEatTimerCommitted = 7;  // from here on an eat no longer scares anything off
 constexpr int kDentsPerTouch = 8;
 constexpr double kDentDepth = 18;
 constexpr int16_t kHurtSoundGapTicks = 7;
@@ -46,12 +46,12 @@ void TurnAway(int16_t x, int16_t y, int16_t blobX, int16_t blobY, int16_t& dirX,
 
 }  // namespace
 
-void Form1::MoveOrganisms() {
+void Rules::MoveOrganisms() {
   for (int i = 0; i < kSmallSlots; ++i) {
     if (world.smallKind[i] == kEmpty) continue;
     const int16_t d = DistanceToBlob(world, world.smallX[i], world.smallY[i]);
     // Flee.
-    if (world.smallSize[i] / 2.0 + world.blobRadius > d && world.eatTimer < kEatTimerCommitted) {
+    if (world.smallSize[i] / 2.0 + world.blobRadius > d && world.eatTimer < kLungeCatchTick) {
       TurnAway(world.smallX[i], world.smallY[i], world.blobX, world.blobY, world.smallDirX[i], world.smallDirY[i]);
       world.smallSpeedX[i] += 1;
       world.smallSpeedY[i] += 1;
@@ -63,7 +63,7 @@ void Form1::MoveOrganisms() {
   }
 
   for (int j = 0; j < kBlackSlots; ++j) {
-    if (world.blackAlive[j] != 1) continue;
+    if (world.blackAlive[j] != kPresent) continue;
     const int16_t d = DistanceToBlob(world, world.blackX[j], world.blackY[j]);
     if (world.blackSpeedX[j] > kBlackTopSpeed) world.blackSpeedX[j] = kBlackTopSpeed;
     if (world.blackSpeedY[j] > kBlackTopSpeed) world.blackSpeedY[j] = kBlackTopSpeed;
@@ -72,11 +72,11 @@ void Form1::MoveOrganisms() {
       const bool shielded = world.shieldTicks > 0;
       const bool powered = world.powerTicks > 0;
       // Bounce away, unless the powered blob is lunging to eat it.
-      if (!powered || world.eatTimer < kEatTimerCommitted) {
+      if (!powered || world.eatTimer < kLungeCatchTick) {
         TurnAway(world.blackX[j], world.blackY[j], world.blobX, world.blobY, world.blackDirX[j], world.blackDirY[j]);
       }
       if (world.hurtSoundCooldown < 1 && !shielded && !powered) {
-        PlaySoundEffect("die.wav", kTrue);
+        PlaySoundEffect(SoundEffect::Die);
         world.hurtSoundCooldown = kHurtSoundGapTicks;
       }
       if (!powered) {

@@ -1,15 +1,13 @@
-#include "common/twips.h"
-#include "game/shell/form1.h"
+#include "game/rules/rules.h"
+#include "game/world/field.h"
+#include "game/world/health.h"
 #include "game/world/numbers.h"
 
 namespace {
-constexpr int16_t kHitGraceTicks = 30;
-constexpr int16_t kFullHealth = 800;
 constexpr int16_t kBlobRadius = 50;
-constexpr int kTwipsPerCentrePixel = 2 * kTwipsPerPixel;  // the blob starts in the window's middle
 }  // namespace
 
-void Form1::SetUpLevel() {
+void Rules::SetUpLevel() {
   world.crawlBoost = 0.0;
   world.eatTimer = 0;
   world.speedTicks = 0;
@@ -23,11 +21,12 @@ void Form1::SetUpLevel() {
   state.random.Randomize(seeds_);
   world.previousDirection = -1;
   world.lastDirection = -1;
-  world.reaching = kTrue;
+  world.reaching = true;
   for (int d = 0; d < kDirections; ++d) world.directionPoint[d] = static_cast<int16_t>(10 * d);
 
-  world.blobX = Round16(state.windowWidthTwips / static_cast<double>(kTwipsPerCentrePixel));
-  world.blobY = Round16(state.windowHeightTwips / static_cast<double>(kTwipsPerCentrePixel));
+  // The blob starts in the middle of the field.
+  world.blobX = kFieldWidth / 2;
+  world.blobY = kFieldHeight / 2;
   world.blobRadius = kBlobRadius;
 
   // A fresh, nearly round outline: each radius 50, 51 or 52.

@@ -1,37 +1,13 @@
 #include <array>
 #include <utility>
 
-#include "game/shell/form1.h"
+#include "game/rules/rules.h"
 #include "game/world/field.h"
+#include "game/world/health.h"
 #include "game/world/numbers.h"
 
 namespace {
 
-// One level: how many organisms of each colour; the small ones left over are green.
-struct LevelRow {
-  int16_t smallBaseSize;
-  int16_t blackBaseSize;
-  int16_t smallCount;
-  int16_t blackCount;
-  int16_t redCount;
-  int16_t blueCount;
-  int16_t yellowCount;
-  int16_t lightBlueCount;
-};
-
-constexpr std::array<LevelRow, 8> kLevelTable = {{
-    // base sizes, small, black, red, blue, yellow, light blue
-    {30, 40, 10, 4, 0, 0, 0, 1},
-    {30, 40, 17, 7, 0, 1, 0, 2},
-    {30, 40, 25, 10, 1, 1, 1, 3},
-    {30, 40, 29, 13, 2, 2, 2, 4},
-    {30, 40, 37, 17, 2, 3, 2, 5},
-    {30, 40, 43, 19, 3, 4, 3, 5},
-    {30, 40, 43, 19, 2, 1, 1, 3},
-    {30, 40, 43, 19, 0, 0, 0, 0},
-}};
-
-constexpr int16_t kSpawnGraceTicks = 30;
 constexpr int kSmallDirectionRetries = 3;
 constexpr int kBlackDirectionRetries = 5;
 
@@ -57,15 +33,14 @@ int16_t KindOfSlot(int slot, int redCount, int blueCount, int yellowCount, int l
 
 }  // namespace
 
-void Form1::SpawnLevel() {
-  if (world.level < 1 || world.level > static_cast<int>(kLevelTable.size())) return;
-  const LevelRow& row = kLevelTable[world.level - 1];
-  SpawnOrganisms(row.smallBaseSize, row.blackBaseSize, row.smallCount, row.blackCount, row.redCount, row.blueCount,
-                 row.yellowCount, row.lightBlueCount);
+void Rules::SpawnLevel() {
+  if (world.level < 1 || world.level > kLastLevel) return;
+  SpawnOrganisms(kLevelTable[world.level - 1]);
 }
 
-void Form1::SpawnOrganisms(int16_t smallBaseSize, int16_t blackBaseSize, int16_t smallCount, int16_t blackCount,
-                           int16_t redCount, int16_t blueCount, int16_t yellowCount, int16_t lightBlueCount) {
+void Rules::SpawnOrganisms(const LevelRow& level) {
+  const auto [smallBaseSize, blackBaseSize, smallCount, blackCount, redCount, blueCount, yellowCount, lightBlueCount] =
+      level;
   for (int s = 0; s < kSwallowedSlots; ++s) {
     world.swallowedX[s] = 0;
     world.swallowedY[s] = 0;
@@ -101,7 +76,7 @@ void Form1::SpawnOrganisms(int16_t smallBaseSize, int16_t blackBaseSize, int16_t
     world.blackX[j] = Round16(kFieldWidth * state.random.Rnd());
     world.blackY[j] = Round16(kFieldHeight * state.random.Rnd());
     world.blackSize[j] = Round16(15 * state.random.Rnd() + blackBaseSize);
-    world.blackAlive[j] = 1;
+    world.blackAlive[j] = kPresent;
     DrawDirections(state.random, world.blackDirX[j], world.blackDirY[j]);
     world.blackSpeedX[j] = 3 * state.random.Rnd() + 2;
     world.blackSpeedY[j] = 3 * state.random.Rnd() + 2;
@@ -113,5 +88,5 @@ void Form1::SpawnOrganisms(int16_t smallBaseSize, int16_t blackBaseSize, int16_t
     }
   }
 
-  world.hitCooldown = kSpawnGraceTicks;
+  world.hitCooldown = kHitGraceTicks;
 }

@@ -31,7 +31,7 @@ constexpr std::array kWorldFields = {
     WORLD_FIELD(directionCount),  WORLD_FIELD(firstDirection),   WORLD_FIELD(secondDirection),
     WORLD_FIELD(lastDirection),   WORLD_FIELD(previousDirection), WORLD_FIELD(moveX),
     WORLD_FIELD(moveY),           WORLD_FIELD(leadPoint),        WORLD_FIELD(level),
-    WORLD_FIELD(playing),         WORLD_FIELD(screenDelay),      WORLD_FIELD(tickBusy),
+    WORLD_FIELD(playing),         WORLD_FIELD(screenDelay),
     WORLD_FIELD(savedScreenWidth), WORLD_FIELD(savedScreenHeight), WORLD_FIELD(blobX),
     WORLD_FIELD(blobY),           WORLD_FIELD(blobRadius),       WORLD_FIELD(health),
     WORLD_FIELD(displayedHealth), WORLD_FIELD(hitCooldown),      WORLD_FIELD(hurtSoundCooldown),
@@ -48,7 +48,7 @@ constexpr std::array kWorldFields = {
     WORLD_FIELD(blackAlive),      WORLD_FIELD(blackSize),        WORLD_FIELD(blackDirX),
     WORLD_FIELD(blackDirY),       WORLD_FIELD(blackSpeedX),      WORLD_FIELD(blackSpeedY),
     WORLD_FIELD(swallowedX),      WORLD_FIELD(swallowedY),       WORLD_FIELD(swallowedSize),
-    WORLD_FIELD(swallowedKind),   WORLD_FIELD(greensLeft),       WORLD_FIELD(loopIndex),
+    WORLD_FIELD(swallowedKind),   WORLD_FIELD(greensLeft),
 };
 #undef WORLD_FIELD
 
@@ -69,17 +69,29 @@ constexpr std::size_t MemberCount(Initializers... initializers) {
 
 static_assert(MemberCount<WorldState>() == kWorldFields.size(), "every WorldState field must be in kWorldFields");
 
+// Flags print and hash as the game's 16-bit flags always have: -1 true, 0 false.
+constexpr int16_t FlagValue(bool flag) { return flag ? -1 : 0; }
+
 template <typename Number>
-void AppendNumber(Number value, std::string& out) {
-  if constexpr (std::is_floating_point_v<Number>) {
-    if (!std::isfinite(value)) {
-      out += "null";
-      return;
-    }
-  }
+void AppendDigits(Number value, std::string& out) {
   std::array<char, 32> text;
   const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
   out.append(text.data(), result.ptr);
+}
+
+template <typename Number>
+void AppendNumber(Number value, std::string& out) {
+  if constexpr (std::is_same_v<Number, bool>) {
+    AppendNumber(FlagValue(value), out);
+  } else if constexpr (std::is_floating_point_v<Number>) {
+    if (std::isfinite(value)) {
+      AppendDigits(value, out);
+    } else {
+      out += "null";
+    }
+  } else {
+    AppendDigits(value, out);
+  }
 }
 
 }  // namespace
@@ -112,7 +124,13 @@ uint64_t HashWorldState(const WorldState& world) {
   for (const WorldField& field : kWorldFields) {
     std::visit(
         [&](const auto& numbers) {
-          for (const auto number : numbers) hash.Feed(number);
+          for (const auto number : numbers) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(number)>, bool>) {
+              hash.Feed(FlagValue(number));
+            } else {
+              hash.Feed(number);
+            }
+          }
         },
         field.valuesIn(world).values);
   }

@@ -12,7 +12,7 @@
 
 // The values of one field in a given world state. A plain number is a span of one.
 struct FieldValues {
-  std::variant<std::span<const int16_t>, std::span<const float>, std::span<const double>> values;
+  std::variant<std::span<const bool>, std::span<const int16_t>, std::span<const float>, std::span<const double>> values;
   bool isArray;
 };
 
@@ -28,7 +28,8 @@ std::span<const WorldField> WorldFields();
 // The field of that exact name, or nullptr.
 const WorldField* FindWorldField(std::string_view name);
 
-// Appends the field's value as JSON: a number or an array of numbers. Floats are written in their shortest
+// Appends the field's value as JSON: a number or an array of numbers, a flag
+// as -1 (true) or 0. Floats are written in their shortest
 // exact form; a value that is not finite is written as null.
 void AppendFieldJson(const WorldField& field, const WorldState& world, std::string& out);
 

@@ -22,11 +22,10 @@ enum OrganismKind : int16_t {
   kBlack = 6,
 };
 
-// Flags are 16-bit: -1 true, 0 false.
-inline constexpr int16_t kTrue = -1;
-inline constexpr int16_t kFalse = 0;
+// A black organism's slot: 1 while it is on the field, kEmpty once it is gone.
+inline constexpr int16_t kPresent = 1;
 
-// Every variable of the game, in one plain record owned by Form1. Fixed-size
+// Every variable of the game, in one plain record. Fixed-size
 // arrays only: nothing is allocated during play, and a snapshot is a plain copy.
 // Directions: move directions (input) are 0 up, 1 up-right, ... 7 up-left,
 // clockwise; ring directions (outline) are 0 right, 1 down-right, ... 7
@@ -45,7 +44,7 @@ struct WorldState {
   int16_t padStart;
 
   // --- Input of the current tick ---------------------------------------------
-  std::array<int16_t, kDirections> directionHeld;  // by move direction: -1 held this tick
+  std::array<bool, kDirections> directionHeld;  // by move direction: held this tick
   int16_t directionCount;
   int16_t firstDirection;     // -1 none
   int16_t secondDirection;    // -1 none
@@ -57,9 +56,8 @@ struct WorldState {
 
   // --- Screens and program ---------------------------------------------------
   int16_t level;        // 1 to 8
-  int16_t playing;      // flag: a level is in play
+  bool playing;         // a level is in play
   int16_t screenDelay;  // ticks during which guarded Start and Select are ignored
-  int16_t tickBusy;     // flag: a tick is being handled
   int16_t savedScreenWidth;
   int16_t savedScreenHeight;
 
@@ -72,7 +70,7 @@ struct WorldState {
   int16_t hitCooldown;      // ticks during which black organisms take no health
   int16_t hurtSoundCooldown;
   double crawlBoost;        // extra reach per tick from the speed power-up
-  int16_t reaching;         // flag: crawl phase, -1 reaching, 0 pulling
+  bool reaching;            // crawl phase: reaching out, else pulling the body after the arm
   int16_t squishCount;      // alternates the two crawl sounds
   int16_t soundHoldTicks;   // ticks during which crawl sounds stay silent
   int16_t eatDirection;     // ring direction of the eat, -1 none
@@ -108,7 +106,7 @@ struct WorldState {
 
   std::array<int16_t, kBlackSlots> blackX;
   std::array<int16_t, kBlackSlots> blackY;
-  std::array<int16_t, kBlackSlots> blackAlive;  // 1 present, -1 empty
+  std::array<int16_t, kBlackSlots> blackAlive;  // kPresent, or kEmpty
   std::array<int16_t, kBlackSlots> blackSize;
   std::array<int16_t, kBlackSlots> blackDirX;
   std::array<int16_t, kBlackSlots> blackDirY;
@@ -121,9 +119,6 @@ struct WorldState {
   std::array<int16_t, kSwallowedSlots> swallowedKind;  // -1 free, 1..5, 6 black
 
   int16_t greensLeft;
-
-  // --- Scratch ---------------------------------------------------------------
-  int16_t loopIndex;  // kept for completeness; procedures count with locals
 };
 
 static_assert(std::is_trivially_copyable_v<WorldState>, "a snapshot of the world must be a plain copy");

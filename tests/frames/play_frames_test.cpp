@@ -44,7 +44,7 @@ WorldState Play(const Scene& scene, Canvas& canvas) {
   HeadlessGame game(options);
   game.Start();
   for (int tick = 1; tick <= scene.ticks; ++tick) {
-    game.keyboard.ReleaseAll();
+    game.controls = {};
     scene.beforeTick(game, tick);
     game.Tick();
   }
@@ -79,13 +79,13 @@ Difference Compare(const Pixels& a, const Pixels& b, int tolerance) {
 }
 
 void PressEnterFirst(HeadlessGame& game, int tick) {
-  if (tick == 1) game.keyboard.Hold(Key::Enter);
+  if (tick == 1) game.controls.Hold(Control::Start);
 }
 
 // Level 1 a second into play, crawling down-right.
 const Scene kCrawl = {"crawl", 5, 40, [](HeadlessGame& game, int tick) {
                         PressEnterFirst(game, tick);
-                        if (tick > 1) game.keyboard.Hold(Key::Numpad3);
+                        if (tick > 1) game.controls.Hold(Control::DownRight);
                       }};
 
 // Level 3 with every power-up in its last second and organisms being digested:
@@ -94,7 +94,7 @@ const Scene kPowered = {"powered", 9, 12, [](HeadlessGame& game, int tick) {
                           PressEnterFirst(game, tick);
                           WorldState& w = game.world;
                           if (tick == 2) w.level = 3;
-                          if (tick == 2) game.form.SpawnLevel();
+                          if (tick == 2) game.rules().SpawnLevel();
                           if (tick == 12) {
                             w.powerTicks = 40;  // 39 when drawn: the blink phase
                             w.shieldTicks = 40;

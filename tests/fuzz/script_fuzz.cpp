@@ -15,27 +15,25 @@
 
 namespace {
 
-// The script's control words, by key.
-constexpr std::array<std::pair<Key, const char*>, 11> kKeyWords = {{
-    {Key::Enter, "start"},
-    {Key::Shift, "select"},
-    {Key::Escape, "esc"},
-    {Key::Numpad1, "kp1"},
-    {Key::Numpad2, "kp2"},
-    {Key::Numpad3, "kp3"},
-    {Key::Numpad4, "kp4"},
-    {Key::Numpad6, "kp6"},
-    {Key::Numpad7, "kp7"},
-    {Key::Numpad8, "kp8"},
-    {Key::Numpad9, "kp9"},
+// The script's control words, by control.
+constexpr std::array<std::pair<Control, const char*>, 11> kControlWords = {{
+    {Control::Start, "start"},
+    {Control::Select, "select"},
+    {Control::Quit, "esc"},
+    {Control::DownLeft, "kp1"},
+    {Control::Down, "kp2"},
+    {Control::DownRight, "kp3"},
+    {Control::Left, "kp4"},
+    {Control::Right, "kp6"},
+    {Control::UpLeft, "kp7"},
+    {Control::Up, "kp8"},
+    {Control::UpRight, "kp9"},
 }};
 
 std::string LineOf(const ScriptStep& step) {
   std::string line = std::to_string(step.ticks);
-  for (const Key key : step.controls.keys) {
-    for (const auto& [wordKey, word] : kKeyWords) {
-      if (wordKey == key) line += std::string(" ") + word;
-    }
+  for (const auto& [control, word] : kControlWords) {
+    if (step.controls.Holds(control)) line += std::string(" ") + word;
   }
   if (step.controls.padButtons != 0) line += " pad=" + std::to_string(step.controls.padButtons);
   return line + "\n";

@@ -5,10 +5,10 @@
 namespace stepgrid {
 namespace {
 
-TEST_F(StepgridTest, LoadShowsTheDialogAsDesigned) {
-  EXPECT_EQ(form.captureStep, 0);
-  EXPECT_EQ(view.label1, kStartText);
-  EXPECT_EQ(view.RedShape(), -1);
+TEST_F(StepgridTest, LoadShowsTheGreenDiagramAndTheStartInstruction) {
+  EXPECT_EQ(setup.captureStep, 0);
+  EXPECT_EQ(view.instruction, kStartText);
+  EXPECT_EQ(view.RedButton(), -1);
   EXPECT_TRUE(view.beginSetupEnabled);
   // Ticks before Begin Setup poll the pad but capture nothing.
   Press(1);
@@ -16,13 +16,13 @@ TEST_F(StepgridTest, LoadShowsTheDialogAsDesigned) {
 }
 
 TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
-  form.BeginSetupClick();
+  setup.BeginSetupClick();
   EXPECT_FALSE(view.beginSetupEnabled);
-  EXPECT_EQ(view.label1, kStepText);
+  EXPECT_EQ(view.instruction, kStepText);
   for (int k = 1; k <= kPadButtonCount; ++k) {
     SCOPED_TRACE("pad button " + std::to_string(k));
-    EXPECT_EQ(form.captureStep, k);
-    EXPECT_EQ(view.RedShape(), k - 1);
+    EXPECT_EQ(setup.captureStep, k);
+    EXPECT_EQ(view.RedButton(), k - 1);
     if (k < kPadButtonCount) {
       Press(uint32_t{1} << (k - 1));
       ASSERT_EQ(boxes.shown.size(), static_cast<size_t>(k));
@@ -31,19 +31,19 @@ TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
       boxes.whileOpen = [&] {
         if (boxes.shown.back().title != "Input Completed") return;
         EXPECT_TRUE(view.beginSetupEnabled);
-        EXPECT_EQ(view.RedShape(), kPadButtonCount - 1);
+        EXPECT_EQ(view.RedButton(), kPadButtonCount - 1);
       };
       Press(uint32_t{1} << (k - 1));
       ASSERT_EQ(boxes.shown.size(), static_cast<size_t>(k + 1));
     }
     EXPECT_EQ(boxes.shown[k - 1].title, "Input");
-    EXPECT_EQ(boxes.shown[k - 1].text, "Button " + std::to_string(k) + " Input Aquired");
-    EXPECT_EQ(form.capturedMask[k - 1], int32_t{1} << (k - 1));
+    EXPECT_EQ(boxes.shown[k - 1].text, "Button " + std::to_string(k) + " Input Acquired");
+    EXPECT_EQ(setup.capturedMask[k - 1], int32_t{1} << (k - 1));
   }
   EXPECT_EQ(boxes.shown.back().title, "Input Completed");
   EXPECT_EQ(boxes.shown.back().text, "Setup Complete.  Click Save and Exit to complete the setup.");
-  EXPECT_EQ(form.captureStep, kSetupComplete);
-  EXPECT_EQ(view.RedShape(), -1);
+  EXPECT_EQ(setup.captureStep, kSetupComplete);
+  EXPECT_EQ(view.RedButton(), -1);
   EXPECT_TRUE(view.beginSetupEnabled);
   // Nothing more is captured once the tenth is in.
   Press(1);
@@ -52,87 +52,87 @@ TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
 
 TEST_F(StepgridTest, WithoutAPadTheStepSaysSoAndWaitsForOneKeepingWhatWasCaptured) {
   pad.plugged = false;
-  form.BeginSetupClick();
-  EXPECT_EQ(view.label1, kNoPadText);
-  EXPECT_EQ(view.RedShape(), 0);
-  form.TimerTick();
-  EXPECT_EQ(form.captureStep, 1);
+  setup.BeginSetupClick();
+  EXPECT_EQ(view.instruction, kNoPadText);
+  EXPECT_EQ(view.RedButton(), 0);
+  setup.CaptureTick();
+  EXPECT_EQ(setup.captureStep, 1);
 
   pad.plugged = true;  // plugged in: the setup goes on
-  form.TimerTick();
-  EXPECT_EQ(view.label1, kStepText);
+  setup.CaptureTick();
+  EXPECT_EQ(view.instruction, kStepText);
   Press(1);
   Press(2);
 
   pad.plugged = false;  // pulled out while waiting for the right button
-  form.TimerTick();
-  EXPECT_EQ(view.label1, kNoPadText);
-  EXPECT_EQ(form.captureStep, 3);
-  EXPECT_EQ(view.RedShape(), 2);
+  setup.CaptureTick();
+  EXPECT_EQ(view.instruction, kNoPadText);
+  EXPECT_EQ(setup.captureStep, 3);
+  EXPECT_EQ(view.RedButton(), 2);
 
   pad.plugged = true;
-  form.TimerTick();
-  EXPECT_EQ(view.label1, kStepText);
+  setup.CaptureTick();
+  EXPECT_EQ(view.instruction, kStepText);
   Press(4);
-  EXPECT_EQ(form.captureStep, 4);
-  EXPECT_EQ(form.capturedMask[0], 1);
-  EXPECT_EQ(form.capturedMask[1], 2);
-  EXPECT_EQ(form.capturedMask[2], 4);
+  EXPECT_EQ(setup.captureStep, 4);
+  EXPECT_EQ(setup.capturedMask[0], 1);
+  EXPECT_EQ(setup.capturedMask[1], 2);
+  EXPECT_EQ(setup.capturedMask[2], 4);
   EXPECT_EQ(boxes.shown.size(), 3u);  // one box per capture, none for the pad
 }
 
 TEST_F(StepgridTest, TicksWhileABoxIsOpenCaptureNothing) {
-  form.BeginSetupClick();
+  setup.BeginSetupClick();
   // The player lets go of button 1 and steps on button 2 before closing the box.
   boxes.whileOpen = [&] {
     boxes.whileOpen = nullptr;
     pad.buttons = 2;
-    for (int tick = 0; tick < 100; ++tick) form.TimerTick();
+    for (int tick = 0; tick < 100; ++tick) setup.CaptureTick();
     pad.buttons = 0;
   };
   Press(1);
   EXPECT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(form.capturedMask[0], 1);
-  EXPECT_FALSE(form.capturedMask[1].has_value());
-  EXPECT_EQ(form.captureStep, 2);
+  EXPECT_EQ(setup.capturedMask[0], 1);
+  EXPECT_FALSE(setup.capturedMask[1].has_value());
+  EXPECT_EQ(setup.captureStep, 2);
 }
 
 TEST_F(StepgridTest, AButtonHeldAcrossItsBoxIsCapturedAgainForTheNextButton) {
-  form.BeginSetupClick();
+  setup.BeginSetupClick();
   pad.buttons = 4;
-  form.TimerTick();
-  form.TimerTick();
+  setup.CaptureTick();
+  setup.CaptureTick();
   ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_EQ(boxes.shown[1].text, "Button 2 Input Aquired");
-  EXPECT_EQ(form.capturedMask[0], 4);
-  EXPECT_EQ(form.capturedMask[1], 4);
-  EXPECT_EQ(view.RedShape(), 2);
+  EXPECT_EQ(boxes.shown[1].text, "Button 2 Input Acquired");
+  EXPECT_EQ(setup.capturedMask[0], 4);
+  EXPECT_EQ(setup.capturedMask[1], 4);
+  EXPECT_EQ(view.RedButton(), 2);
 }
 
 TEST_F(StepgridTest, BeginSetupAfterACompletedSetupStartsOverAtTheFirstButton) {
   CompleteSetup();
-  form.BeginSetupClick();
-  EXPECT_EQ(form.captureStep, 1);
-  EXPECT_EQ(view.RedShape(), 0);
+  setup.BeginSetupClick();
+  EXPECT_EQ(setup.captureStep, 1);
+  EXPECT_EQ(view.RedButton(), 0);
   EXPECT_FALSE(view.beginSetupEnabled);
   Press(1024);
-  form.SaveAndExitClick();
+  setup.SaveAndExitClick();
   EXPECT_EQ(SavedFile(), "1024,2,4,8,16,32,64,128,256,512\r\n");
 }
 
 TEST_F(StepgridTest, RestartShowsTheDialogAgainAndKeepsTheMasks) {
-  form.BeginSetupClick();
+  setup.BeginSetupClick();
   Press(1);
   Press(2);
   Press(4);
-  form.RestartClick();
-  EXPECT_EQ(form.captureStep, 0);
-  EXPECT_EQ(view.label1, kStartText);
-  EXPECT_EQ(view.RedShape(), -1);
+  setup.RestartClick();
+  EXPECT_EQ(setup.captureStep, 0);
+  EXPECT_EQ(view.instruction, kStartText);
+  EXPECT_EQ(view.RedButton(), -1);
   EXPECT_TRUE(view.beginSetupEnabled);
   Press(8);  // not capturing any more
   EXPECT_EQ(boxes.shown.size(), 3u);
-  form.SaveAndExitClick();
+  setup.SaveAndExitClick();
   EXPECT_EQ(SavedFile(), "1,2,4,,,,,,,0\r\n");
   EXPECT_TRUE(view.ended);
 }

@@ -21,10 +21,10 @@ TEST_F(StepgridTest, AMaskTheGameCannotHoldIsRefusedAndTheSameButtonAskedForAgai
   for (int k : {1, 3, 10}) {
     for (const UnusableCase& c : kCases) {
       SCOPED_TRACE("pad button " + std::to_string(k) + ", mask " + std::to_string(c.buttons));
-      form.BeginSetupClick();
+      setup.BeginSetupClick();
       for (int before = 1; before < k; ++before) Press(uint32_t{1} << (before - 1));
       boxes.shown.clear();
-      const CapturedMask earlier = form.capturedMask[k - 1];
+      const CapturedMask earlier = setup.capturedMask[k - 1];
       Press(c.buttons);
       ASSERT_EQ(boxes.shown.size(), 1u);
       EXPECT_EQ(boxes.shown[0].title, "Input");
@@ -32,20 +32,20 @@ TEST_F(StepgridTest, AMaskTheGameCannotHoldIsRefusedAndTheSameButtonAskedForAgai
       EXPECT_NE(boxes.shown[0].text.find(std::string("press the ") + kPadButtonNames[k - 1] + " button again"),
                 std::string::npos)
           << boxes.shown[0].text;
-      EXPECT_EQ(form.captureStep, k);
-      EXPECT_EQ(view.RedShape(), k - 1);
-      EXPECT_EQ(form.capturedMask[k - 1], earlier);  // the earlier setup's mask stands
+      EXPECT_EQ(setup.captureStep, k);
+      EXPECT_EQ(view.RedButton(), k - 1);
+      EXPECT_EQ(setup.capturedMask[k - 1], earlier);  // the earlier setup's mask stands
       // The same pad button, now sent as a button the game can read.
       Press(0x4000);
-      EXPECT_EQ(boxes.shown[1].text, "Button " + std::to_string(k) + " Input Aquired");
-      EXPECT_EQ(form.capturedMask[k - 1], 0x4000);
-      EXPECT_EQ(form.captureStep, k + 1);
+      EXPECT_EQ(boxes.shown[1].text, "Button " + std::to_string(k) + " Input Acquired");
+      EXPECT_EQ(setup.capturedMask[k - 1], 0x4000);
+      EXPECT_EQ(setup.captureStep, k + 1);
     }
   }
 }
 
 TEST_F(StepgridTest, TheRefusalSaysWhichButtonAndWhatToDo) {
-  form.BeginSetupClick();
+  setup.BeginSetupClick();
   Press(1);
   Press(0x8000);
   ASSERT_EQ(boxes.shown.size(), 2u);
@@ -54,31 +54,31 @@ TEST_F(StepgridTest, TheRefusalSaysWhichButtonAndWhatToDo) {
             "Set the pad to send a lower button number if it can, then press the up-right button again.");
   // Joystick button 15, the highest the game reads, is taken.
   Press(0x4000);
-  form.SaveAndExitClick();
+  setup.SaveAndExitClick();
   EXPECT_EQ(SavedFile(), "1,16384,,,,,,,,0\r\n");
 }
 
 TEST_F(StepgridTest, AHatOrStickMoveWithoutAButtonIsReportedOncePerStep) {
   motion.moved = true;
-  form.TimerTick();  // not capturing yet: nothing to say
+  setup.CaptureTick();  // not capturing yet: nothing to say
   EXPECT_TRUE(boxes.shown.empty());
 
-  form.BeginSetupClick();
-  for (int tick = 0; tick < 5; ++tick) form.TimerTick();
+  setup.BeginSetupClick();
+  for (int tick = 0; tick < 5; ++tick) setup.CaptureTick();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "Input");
   EXPECT_EQ(boxes.shown[0].text,
             "Your pad sent that press as a hat or stick movement, not as a button, and the game reads only "
             "buttons. Switch the pad to its button mode if it has one, then press the up button again.");
-  EXPECT_EQ(form.captureStep, 1);
+  EXPECT_EQ(setup.captureStep, 1);
 
   // A button held with the hat is captured as usual, and the next step may warn again.
   pad.buttons = 1;
-  form.TimerTick();
+  setup.CaptureTick();
   pad.buttons = 0;
-  EXPECT_EQ(boxes.shown.back().text, "Button 1 Input Aquired");
-  form.TimerTick();
-  form.TimerTick();
+  EXPECT_EQ(boxes.shown.back().text, "Button 1 Input Acquired");
+  setup.CaptureTick();
+  setup.CaptureTick();
   EXPECT_EQ(boxes.shown.size(), 3u);
   EXPECT_NE(boxes.shown.back().text.find("press the up-right button again"), std::string::npos);
 }

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 TEST_F(StepgridTest, AFullSetupSavesTheMapTheGameReadsBack) {
   CompleteSetup();
-  form.SaveAndExitClick();  // the components/joystick folder does not exist yet
+  setup.SaveAndExitClick();  // the components/joystick folder does not exist yet
   EXPECT_EQ(SavedFile(), "1,2,4,8,16,32,64,128,256,512\r\n");
   EXPECT_TRUE(view.ended);
 
@@ -22,7 +22,7 @@ TEST_F(StepgridTest, AFullSetupSavesTheMapTheGameReadsBack) {
 }
 
 TEST_F(StepgridTest, SaveBeforeBeginSetupWritesNineEmptyItemsAndAZero) {
-  form.SaveAndExitClick();
+  setup.SaveAndExitClick();
   EXPECT_EQ(SavedFile(), ",,,,,,,,,0\r\n");
   EXPECT_TRUE(view.ended);
   const PadButtonMapResult read = ReadPadButtonMapFile(mapPath);
@@ -42,7 +42,9 @@ TEST_F(StepgridTest, AMapThatReadsCleanlyIsKeptWhereNothingIsCapturedAnew) {
   const KeptCase kCases[] = {
       {"a full map, nothing captured", "1,2,4,8,16,32,64,128,256,512\r\n", {}, "1,2,4,8,16,32,64,128,256,512\r\n"},
       {"a partial map, nothing captured", "1,2,,,,,,,,0\r\n", {}, "1,2,,,,,,,,0\r\n"},
-      {"a full map, two captured anew", "1,2,4,8,16,32,64,128,256,512\r\n", {1024, 2048},
+      {"a full map, two captured anew",
+       "1,2,4,8,16,32,64,128,256,512\r\n",
+       {1024, 2048},
        "1024,2048,4,8,16,32,64,128,256,512\r\n"},
       {"a partial map, one captured anew", "1,,,,,,,,,16384\r\n", {8}, "8,,,,,,,,,16384\r\n"},
       {"a map that does not read cleanly", "1,2,x4,8,16,32,64,128,256,512\r\n", {}, ",,,,,,,,,0\r\n"},
@@ -51,14 +53,14 @@ TEST_F(StepgridTest, AMapThatReadsCleanlyIsKeptWhereNothingIsCapturedAnew) {
   for (const KeptCase& c : kCases) {
     SCOPED_TRACE(c.name);
     std::ofstream(mapPath, std::ios::binary | std::ios::trunc) << c.saved;
-    Form1 started({view, boxes, pad, motion, mapPath});
-    started.Load();
+    PadSetup started({view, boxes, pad, motion, mapPath});
+    started.ShowOpening();
     if (!c.presses.empty()) started.BeginSetupClick();
     for (uint32_t buttons : c.presses) {
       pad.buttons = buttons;
-      started.TimerTick();
+      started.CaptureTick();
       pad.buttons = 0;
-      started.TimerTick();
+      started.CaptureTick();
     }
     started.SaveAndExitClick();
     EXPECT_EQ(SavedFile(), c.written);
@@ -82,14 +84,14 @@ TEST_F(StepgridTest, AnUnwritableMapIsReportedAndTheSetupKeptForAnotherSave) {
          std::ofstream(folder / "components") << "x";
        }},
   };
-  form.BeginSetupClick();
+  setup.BeginSetupClick();
   Press(1);
   Press(2);
   for (const BlockedCase& c : kCases) {
     SCOPED_TRACE(c.name);
     c.block(programFolder, mapPath);
     boxes.shown.clear();
-    form.SaveAndExitClick();
+    setup.SaveAndExitClick();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "Save And Exit");
     const std::string& text = boxes.shown[0].text;
@@ -99,10 +101,10 @@ TEST_F(StepgridTest, AnUnwritableMapIsReportedAndTheSetupKeptForAnotherSave) {
               std::string::npos)
         << text;
     EXPECT_FALSE(view.ended);
-    EXPECT_EQ(form.captureStep, 3);  // the setup goes on where it was
+    EXPECT_EQ(setup.captureStep, 3);  // the setup goes on where it was
 
     fs::remove_all(fs::path(programFolder) / "components");
-    form.SaveAndExitClick();
+    setup.SaveAndExitClick();
     EXPECT_TRUE(view.ended);
     EXPECT_EQ(SavedFile(), "1,2,,,,,,,,0\r\n");
     view.ended = false;

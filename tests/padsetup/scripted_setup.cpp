@@ -17,9 +17,9 @@ std::string MakeTemporaryFolder() {
 
 }  // namespace
 
-int RecordingView::RedShape() const {
+int RecordingView::RedButton() const {
   for (int i = 0; i < kPadButtonCount; ++i) {
-    if (shapes[i] == ShapeColor::Red) return i;
+    if (diagram[i] == DiagramColor::Red) return i;
   }
   return -1;
 }
@@ -27,21 +27,21 @@ int RecordingView::RedShape() const {
 StepgridTest::StepgridTest()
     : programFolder(MakeTemporaryFolder()),
       mapPath(programFolder + kPadButtonMapRelativePath),
-      form({view, boxes, pad, motion, mapPath}) {
-  form.Load();
+      setup({view, boxes, pad, motion, mapPath}) {
+  setup.ShowOpening();
 }
 
 StepgridTest::~StepgridTest() { std::filesystem::remove_all(programFolder); }
 
 void StepgridTest::Press(uint32_t buttons) {
   pad.buttons = buttons;
-  form.TimerTick();
+  setup.CaptureTick();
   pad.buttons = 0;
-  form.TimerTick();
+  setup.CaptureTick();
 }
 
 void StepgridTest::CompleteSetup() {
-  form.BeginSetupClick();
+  setup.BeginSetupClick();
   for (int i = 0; i < kPadButtonCount; ++i) Press(uint32_t{1} << i);
 }
 

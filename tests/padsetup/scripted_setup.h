@@ -1,5 +1,5 @@
 #pragma once
-// Stepgrid's Form1 wired to a scripted pad, scripted boxes and a recording view,
+// Stepgrid's PadSetup wired to a scripted pad, scripted boxes and a recording view,
 // saving into a fresh temporary program folder.
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "padsetup/form1.h"
+#include "padsetup/pad_setup.h"
 
 namespace stepgrid {
 
-// Label1's texts, as the player reads them.
-inline constexpr const char* kStartText = "Blick Begin Setup to start.";
+// The instruction's texts, as the player reads them.
+inline constexpr const char* kStartText = "Click Begin Setup to start.";
 inline constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
 inline constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to go on; Stepgrid waits for it.";
 
@@ -33,15 +33,15 @@ class ScriptedMotion : public PadMotion {
 
 class RecordingView : public SetupView {
  public:
-  std::string label1;
-  std::array<ShapeColor, kPadButtonCount> shapes{};
+  std::string instruction;
+  std::array<DiagramColor, kPadButtonCount> diagram{};
   bool beginSetupEnabled = false;
   bool ended = false;
-  void SetLabel1(const std::string& text) override { label1 = text; }
-  void SetShapeColor(int index, ShapeColor color) override { shapes.at(index) = color; }
+  void SetInstruction(const std::string& text) override { instruction = text; }
+  void SetDiagramButtonColor(int index, DiagramColor color) override { diagram.at(index) = color; }
   void SetBeginSetupEnabled(bool enabled) override { beginSetupEnabled = enabled; }
   void CloseAndEnd() override { ended = true; }
-  int RedShape() const;  // the one red rectangle, -1 when all are green
+  int RedButton() const;  // the one red rectangle, -1 when all are green
 };
 
 struct ShownBox {
@@ -76,7 +76,7 @@ class StepgridTest : public ::testing::Test {
   ScriptedMotion motion;
   RecordingView view;
   ScriptedBoxes boxes;
-  Form1 form;
+  PadSetup setup;
 };
 
 }  // namespace stepgrid

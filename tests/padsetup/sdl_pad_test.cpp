@@ -26,21 +26,21 @@ class SdlPadTest : public ::testing::Test {
     joystick = SDL_JoystickOpen(device);
     pad.emplace();
     motion.emplace(*pad);
-    form.emplace(SetupPlatform{view, boxes, *pad, *motion, "/nonexistent/buttons.txt"});
-    form->Load();
+    setup.emplace(SetupPlatform{view, boxes, *pad, *motion, "/nonexistent/buttons.txt"});
+    setup->ShowOpening();
   }
   void TearDown() override {
-    form.reset();
+    setup.reset();
     motion.reset();
     pad.reset();
     if (joystick) SDL_JoystickClose(joystick);
     session.reset();
   }
 
-  // One Stepgrid timer tick: SDL's events first, then the capture step.
+  // One capture tick as Stepgrid runs it: SDL's events first, then the capture step.
   void Tick() {
     session->PassEventsTo(*pad);
-    form->TimerTick();
+    setup->CaptureTick();
   }
 
   std::ostringstream sessionErrors;
@@ -50,45 +50,45 @@ class SdlPadTest : public ::testing::Test {
   std::optional<SdlPadMotion> motion;
   RecordingView view;
   ScriptedBoxes boxes;
-  std::optional<Form1> form;
+  std::optional<PadSetup> setup;
 };
 
 TEST_F(SdlPadTest, APadButtonIsCapturedAsItsJoystickButtonMask) {
-  form->BeginSetupClick();
+  setup->BeginSetupClick();
   SDL_JoystickSetVirtualButton(joystick, 2, SDL_PRESSED);
   Tick();
   SDL_JoystickSetVirtualButton(joystick, 2, SDL_RELEASED);
   Tick();
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "Button 1 Input Aquired");
-  EXPECT_EQ(form->capturedMask[0], 4);
-  EXPECT_EQ(form->captureStep, 2);
+  EXPECT_EQ(boxes.shown[0].text, "Button 1 Input Acquired");
+  EXPECT_EQ(setup->capturedMask[0], 4);
+  EXPECT_EQ(setup->captureStep, 2);
 }
 
 TEST_F(SdlPadTest, APadPulledOutMidSetupIsSaidAndTheSetupGoesOnOncePluggedBackIn) {
-  form->BeginSetupClick();
+  setup->BeginSetupClick();
   Tick();
-  EXPECT_EQ(view.label1, kStepText);
+  EXPECT_EQ(view.instruction, kStepText);
   SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
   Tick();
   SDL_JoystickSetVirtualButton(joystick, 0, SDL_RELEASED);
   Tick();
-  ASSERT_EQ(form->captureStep, 2);
+  ASSERT_EQ(setup->captureStep, 2);
 
   SDL_JoystickClose(joystick);
   joystick = nullptr;
   SDL_JoystickDetachVirtual(0);
   Tick();
-  EXPECT_EQ(view.label1, kNoPadText);
-  EXPECT_EQ(form->capturedMask[0], 1);
+  EXPECT_EQ(view.instruction, kNoPadText);
+  EXPECT_EQ(setup->capturedMask[0], 1);
 
   joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_DANCE_PAD, kAxes, kButtons, kHats));
   Tick();
-  EXPECT_EQ(view.label1, kStepText);
+  EXPECT_EQ(view.instruction, kStepText);
   SDL_JoystickSetVirtualButton(joystick, 1, SDL_PRESSED);
   Tick();
-  EXPECT_EQ(form->capturedMask[1], 2);
-  EXPECT_EQ(form->captureStep, 3);
+  EXPECT_EQ(setup->capturedMask[1], 2);
+  EXPECT_EQ(setup->captureStep, 3);
 }
 
 TEST_F(SdlPadTest, AHatOrAStickAwayFromRestIsReported) {
@@ -106,7 +106,7 @@ TEST_F(SdlPadTest, AHatOrAStickAwayFromRestIsReported) {
   };
   for (const Move& move : kMoves) {
     SCOPED_TRACE(move.name);
-    form->BeginSetupClick();
+    setup->BeginSetupClick();
     boxes.shown.clear();
     if (move.axis < 0) {
       SDL_JoystickSetVirtualHat(joystick, 0, static_cast<Uint8>(move.value));
@@ -119,7 +119,7 @@ TEST_F(SdlPadTest, AHatOrAStickAwayFromRestIsReported) {
     if (move.reported) {
       EXPECT_NE(boxes.shown[0].text.find("hat or stick"), std::string::npos);
     }
-    EXPECT_EQ(form->captureStep, 1);  // nothing captured
+    EXPECT_EQ(setup->captureStep, 1);  // nothing captured
     SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_CENTERED);
     SDL_JoystickSetVirtualAxis(joystick, move.axis < 0 ? 0 : move.axis, 0);
     Tick();

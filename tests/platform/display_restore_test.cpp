@@ -20,7 +20,6 @@ class ReportingDisplay : public Display {
     std::fprintf(stderr, "display back to %d x %d\n", width, height);
     return ModeChange::Applied;
   }
-  void RequestRestart() override {}
 };
 
 constexpr DisplaySize kDesktop{1024, 768};

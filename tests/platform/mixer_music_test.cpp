@@ -18,13 +18,13 @@ class MixerMusicTest : public testing::Test {
  protected:
   MixerMusicTest() { UseDiskDriver(folder.output()); }
 
-  // Plays `name` from <dataFolder>/sound `times` times and listens for
-  // `listen` before closing the audio.
-  void PlayAndListen(const std::string& dataFolder, const std::string& name, int times, milliseconds listen) {
+  // Plays the music file at `path` `times` times and listens for `listen`
+  // before closing the audio.
+  void PlayAndListen(const std::string& path, int times, milliseconds listen) {
     MixerAudio audio(errors);
     ASSERT_TRUE(audio.open()) << errors.str();
-    MixerMusic music(audio, dataFolder, errors);
-    music.Play(name, times);
+    MixerMusic music(audio, path, errors);
+    music.Play(times);
     std::this_thread::sleep_for(listen);
   }
 
@@ -34,7 +34,7 @@ class MixerMusicTest : public testing::Test {
 
 TEST_F(MixerMusicTest, PlaysTheFileAsManyTimesAsAskedThenStops) {
   WriteLevelWave(folder.soundFolder() + "/music.wav", 6000, 0.1);
-  PlayAndListen(folder.dataFolder(), "music.wav", 3, milliseconds(700));
+  PlayAndListen(folder.soundFolder() + "/music.wav", 3, milliseconds(700));
   const std::vector<LevelRun> sounds = Sounds(ReadRuns(folder.output()));
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_NEAR(Seconds(sounds[0].frames), 0.3, 0.03) << "three plays of 0.1 s, back to back";
@@ -48,14 +48,14 @@ std::string SourceFolder() {
 }
 
 TEST_F(MixerMusicTest, TheGamesOwnMusicFileDecodesAndPlays) {
-  PlayAndListen(SourceFolder() + "/components", "music.mp3", 999, milliseconds(500));
+  PlayAndListen(SourceFolder() + "/components/sound/" + kMusicFile, 999, milliseconds(500));
   const std::vector<LevelRun> runs = ReadRuns(folder.output());
   EXPECT_FALSE(Sounds(runs).empty()) << errors.str();
   EXPECT_EQ(errors.str(), "");
 }
 
 TEST_F(MixerMusicTest, AMissingFileMeansNoMusicAndTheGameGoesOn) {
-  PlayAndListen(folder.dataFolder(), "music.mp3", 999, milliseconds(100));
+  PlayAndListen(folder.soundFolder() + "/" + kMusicFile, 999, milliseconds(100));
   EXPECT_TRUE(Sounds(ReadRuns(folder.output())).empty());
   EXPECT_NE(errors.str().find("no music"), std::string::npos) << errors.str();
 }

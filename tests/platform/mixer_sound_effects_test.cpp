@@ -36,9 +36,9 @@ TEST_F(MixerSoundEffectsTest, ANewEffectCutsOffTheOneStillPlaying) {
     MixerAudio audio(errors);
     ASSERT_TRUE(audio.open()) << errors.str();
     MixerSoundEffects effects(audio, folder.dataFolder(), errors);
-    effects.Play("win.wav");
+    effects.Play(SoundEffect::Win);
     std::this_thread::sleep_for(milliseconds(300));
-    effects.Play("pop1.wav");
+    effects.Play(SoundEffect::Pop1);
     std::this_thread::sleep_for(milliseconds(600));
   }
   const std::vector<LevelRun> sounds = Sounds(ReadRuns(folder.output()));
@@ -62,8 +62,8 @@ TEST_F(MixerSoundEffectsTest, AMissingOrUnplayableFilePlaysNothingAndIsReportedO
     ASSERT_TRUE(audio.open()) << errors.str();
     MixerSoundEffects effects(audio, folder.dataFolder(), errors);
     for (int i = 0; i < 3; ++i) {
-      effects.Play("pop1.wav");
-      effects.Play("die.wav");
+      effects.Play(SoundEffect::Pop1);
+      effects.Play(SoundEffect::Die);
     }
     std::this_thread::sleep_for(milliseconds(100));
   }
@@ -87,12 +87,13 @@ TEST_F(MixerSoundEffectsTest, OnlyTheGamesEffectsLoadAndOversizedOnesAreRefused)
   WriteSilentWave(sound + "stray.wav", 64 << 20);  // twelve minutes
   WriteLevelWave(sound + "pop1.wav", 8000, 0.1);
   struct Refused {
+    SoundEffect effect;
     const char* name;
     const char* reason;
   };
-  const Refused refused[] = {{"die.wav", "6291456 bytes, more than the 5 MB"},
-                             {"lose.wav", "11.0 s long, more than the 10 s"},
-                             {"win.wav", "not a RIFF wave file"}};
+  const Refused refused[] = {{SoundEffect::Die, "die.wav", "6291456 bytes, more than the 5 MB"},
+                             {SoundEffect::Lose, "lose.wav", "11.0 s long, more than the 10 s"},
+                             {SoundEffect::Win, "win.wav", "not a RIFF wave file"}};
   WriteSilentWave(sound + "die.wav", 6 << 20);
   WriteLevelWave(sound + "lose.wav", 8000, 11.0);
   std::ofstream(sound + "win.wav") << "ID3\x04 an MP3 by another name";
@@ -104,8 +105,8 @@ TEST_F(MixerSoundEffectsTest, OnlyTheGamesEffectsLoadAndOversizedOnesAreRefused)
     MixerSoundEffects effects(audio, folder.dataFolder(), errors);
     EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(500));
     EXPECT_LT(PeakResidentKilobytes() - peakBefore, 16 * 1024) << "a stray file was loaded";
-    for (const Refused& effect : refused) effects.Play(effect.name);
-    effects.Play("pop1.wav");
+    for (const Refused& refusal : refused) effects.Play(refusal.effect);
+    effects.Play(SoundEffect::Pop1);
     std::this_thread::sleep_for(milliseconds(300));
   }
   for (const Refused& effect : refused) {
@@ -123,8 +124,8 @@ TEST_F(MixerSoundEffectsTest, WithoutAnAudioDeviceTheGameRunsSilent) {
   MixerAudio audio(errors);
   EXPECT_FALSE(audio.open());
   MixerSoundEffects effects(audio, folder.dataFolder(), errors);
-  effects.Play("pop1.wav");
-  effects.Play("missing.wav");
+  effects.Play(SoundEffect::Pop1);
+  effects.Play(SoundEffect::Die);
   EXPECT_EQ(CountLines(errors.str(), "no sound"), 1) << errors.str();
   EXPECT_EQ(CountLines(errors.str(), ""), 1) << errors.str();
 }

@@ -14,8 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kScreenFiles[6] = {"title", "playfield", "gameover", "youwin", "levelcomplete", "howtoplay"};
-
 // A program folder of its own, removed afterwards.
 class PictureFolder : public ::testing::Test {
  protected:
@@ -27,13 +25,13 @@ class PictureFolder : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  std::string PicturePath(const std::string& name) const { return folder + "/components/pictures/" + name + ".png"; }
+  std::string PicturePath(const std::string& name) const { return folder + "/components/pictures/" + name; }
 
   // Each screen filled with its own colour, 0x10 times its number.
   void SaveScreens(int width = 800, int height = 600) const {
-    for (int i = 0; i < 6; ++i) {
-      const std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0x10u * (i + 1));
-      SavePng(pixels.data(), width, height, PicturePath(kScreenFiles[i]));
+    for (int screen = 1; screen < kScreenCount; ++screen) {
+      const std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0x10u * screen);
+      SavePng(pixels.data(), width, height, PicturePath(kScreenPictureFiles[screen]));
     }
   }
 
@@ -43,16 +41,16 @@ class PictureFolder : public ::testing::Test {
 TEST_F(PictureFolder, APictureSurvivesSavingAndLoading) {
   std::vector<uint32_t> pixels(37 * 21);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
-  SavePng(pixels.data(), 37, 21, PicturePath("odd"));
-  const Picture picture = LoadPicture(PicturePath("odd"));
+  SavePng(pixels.data(), 37, 21, PicturePath("odd.png"));
+  const Picture picture = LoadPicture(PicturePath("odd.png"));
   EXPECT_EQ(picture.width, 37);
   EXPECT_EQ(picture.height, 21);
   EXPECT_EQ(picture.pixels, pixels);
 }
 
 TEST_F(PictureFolder, LoadingErrorsNameTheFileAndTheProblem) {
-  std::ofstream(PicturePath("broken")) << "not a picture";
-  for (const std::string& path : {PicturePath("missing"), PicturePath("broken")}) {
+  std::ofstream(PicturePath("broken.png")) << "not a picture";
+  for (const std::string& path : {PicturePath("missing.png"), PicturePath("broken.png")}) {
     try {
       LoadPicture(path);
       ADD_FAILURE() << "no error for " << path;
@@ -69,13 +67,14 @@ TEST_F(PictureFolder, LoadingErrorsNameTheFileAndTheProblem) {
 TEST_F(PictureFolder, TheSixScreensLoadInTheirOrder) {
   SaveScreens();
   const auto set = LoadScreenPictures(folder + "/components");
-  const Picture* screens[6] = {set->screens.image1, set->screens.image2, set->screens.image3,
-                               set->screens.image4, set->screens.image5, set->screens.image6};
-  for (int i = 0; i < 6; ++i) {
-    SCOPED_TRACE(kScreenFiles[i]);
-    EXPECT_EQ(screens[i], &set->pictures[i]);
-    ASSERT_EQ(screens[i]->pixels.size(), 800u * 600u);
-    EXPECT_EQ(screens[i]->pixels[1234], 0x10u * (i + 1));
+  EXPECT_EQ(set->screens[static_cast<int>(Screen::None)], nullptr);
+  for (int screen = 1; screen < kScreenCount; ++screen) {
+    SCOPED_TRACE(kScreenPictureFiles[screen]);
+    const Picture* picture = set->screens[screen];
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->name, kScreenPictureFiles[screen]);
+    ASSERT_EQ(picture->pixels.size(), 800u * 600u);
+    EXPECT_EQ(picture->pixels[1234], 0x10u * screen);
   }
 }
 
@@ -91,8 +90,8 @@ std::string ScreenLoadError(const std::string& folder) {
 
 TEST_F(PictureFolder, AMissingOrMisshapenScreenIsAClearError) {
   SaveScreens();
-  fs::remove(PicturePath("youwin"));
-  EXPECT_NE(ScreenLoadError(folder).find(PicturePath("youwin")), std::string::npos) << ScreenLoadError(folder);
+  fs::remove(PicturePath("youwin.png"));
+  EXPECT_NE(ScreenLoadError(folder).find(PicturePath("youwin.png")), std::string::npos) << ScreenLoadError(folder);
 
   SaveScreens(640, 480);
   EXPECT_NE(ScreenLoadError(folder).find("640 x 480"), std::string::npos) << ScreenLoadError(folder);
@@ -117,7 +116,7 @@ std::string FileBytes(const std::string& path) {
 // from the header, so an oversized picture is refused without being decoded.
 TEST_F(PictureFolder, DamagedOrOversizedPicturesAreRefusedWithTheirProblem) {
   SaveScreens();
-  const std::string title = PicturePath("title");
+  const std::string title = PicturePath("title.png");
   const std::string goodPng = FileBytes(title);
   const auto screens = [this](const std::string&) { LoadScreenPictures(folder + "/components"); };
   const auto picture = [](const std::string& path) { LoadPicture(path); };

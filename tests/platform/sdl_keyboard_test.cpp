@@ -29,62 +29,58 @@ class SdlKeyboardEvents : public ::testing::Test {
     Feed(SDL_KEYUP, scancode);
   }
 
-  // The game's keys that read as down.
-  std::vector<Key> Down() const {
-    std::vector<Key> down;
-    for (int k = 0; k < kKeyCount; ++k) {
-      if (keyboard.IsDown(static_cast<Key>(k))) down.push_back(static_cast<Key>(k));
-    }
-    return down;
-  }
-
   SdlKeyboard keyboard;
 };
 
-TEST_F(SdlKeyboardEvents, LettersAndArrowsCountWithOrWithoutNumLockAndTheNumberPadOnlyWithIt) {
+Controls Holding(std::initializer_list<Control> held) {
+  Controls controls;
+  for (const Control control : held) controls.Hold(control);
+  return controls;
+}
+
+// Every key the game reads, and the control it holds: the number pad (only
+// with Num Lock on), the letter block round S and the arrows (with Num Lock on
+// or off), Enter and either Shift and Escape.
+TEST_F(SdlKeyboardEvents, EachKeyHoldsItsControlTheNumberPadOnlyWithNumLock) {
   struct Case {
     SDL_Scancode scancode;
-    Key key;
+    Control control;
     bool withoutNumLock;
   };
   const Case cases[] = {
-      {SDL_SCANCODE_Q, Key::Q, true},
-      {SDL_SCANCODE_W, Key::W, true},
-      {SDL_SCANCODE_E, Key::E, true},
-      {SDL_SCANCODE_A, Key::A, true},
-      {SDL_SCANCODE_D, Key::D, true},
-      {SDL_SCANCODE_Z, Key::Z, true},
-      {SDL_SCANCODE_X, Key::X, true},
-      {SDL_SCANCODE_C, Key::C, true},
-      {SDL_SCANCODE_UP, Key::Up, true},
-      {SDL_SCANCODE_DOWN, Key::Down, true},
-      {SDL_SCANCODE_LEFT, Key::Left, true},
-      {SDL_SCANCODE_RIGHT, Key::Right, true},
-      {SDL_SCANCODE_KP_6, Key::Numpad6, false},
-      {SDL_SCANCODE_KP_7, Key::Numpad7, false},
-      {SDL_SCANCODE_KP_ENTER, Key::Enter, true},
+      {SDL_SCANCODE_KP_8, Control::Up, false},       {SDL_SCANCODE_KP_9, Control::UpRight, false},
+      {SDL_SCANCODE_KP_6, Control::Right, false},    {SDL_SCANCODE_KP_3, Control::DownRight, false},
+      {SDL_SCANCODE_KP_2, Control::Down, false},     {SDL_SCANCODE_KP_1, Control::DownLeft, false},
+      {SDL_SCANCODE_KP_4, Control::Left, false},     {SDL_SCANCODE_KP_7, Control::UpLeft, false},
+      {SDL_SCANCODE_W, Control::Up, true},           {SDL_SCANCODE_E, Control::UpRight, true},
+      {SDL_SCANCODE_D, Control::Right, true},        {SDL_SCANCODE_C, Control::DownRight, true},
+      {SDL_SCANCODE_X, Control::Down, true},         {SDL_SCANCODE_Z, Control::DownLeft, true},
+      {SDL_SCANCODE_A, Control::Left, true},         {SDL_SCANCODE_Q, Control::UpLeft, true},
+      {SDL_SCANCODE_UP, Control::Up, true},          {SDL_SCANCODE_RIGHT, Control::Right, true},
+      {SDL_SCANCODE_DOWN, Control::Down, true},      {SDL_SCANCODE_LEFT, Control::Left, true},
+      {SDL_SCANCODE_RETURN, Control::Start, true},   {SDL_SCANCODE_KP_ENTER, Control::Start, true},
+      {SDL_SCANCODE_LSHIFT, Control::Select, true},  {SDL_SCANCODE_RSHIFT, Control::Select, true},
+      {SDL_SCANCODE_ESCAPE, Control::Quit, true},
   };
   for (const bool numLock : {true, false}) {
     SDL_SetModState(numLock ? KMOD_NUM : KMOD_NONE);
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << SDL_GetScancodeName(c.scancode) << (numLock ? ", Num Lock on" : ""));
       Feed(SDL_KEYDOWN, c.scancode);
-      EXPECT_EQ(Down(), numLock || c.withoutNumLock ? std::vector<Key>{c.key} : std::vector<Key>{});
-      keyboard.TickSeen();
+      EXPECT_EQ(keyboard.Sample(), numLock || c.withoutNumLock ? Holding({c.control}) : Controls{});
     }
   }
 }
 
-TEST_F(SdlKeyboardEvents, ATapBetweenTwoTicksIsDownForTheNextTickOnly) {
+TEST_F(SdlKeyboardEvents, ATapBetweenTwoSamplesIsHeldForTheNextSampleOnly) {
   SDL_SetModState(KMOD_NUM);
   Tap(SDL_SCANCODE_D);
   Tap(SDL_SCANCODE_KP_3);
   Tap(SDL_SCANCODE_ESCAPE);
-  EXPECT_EQ(Down(), (std::vector<Key>{Key::Escape, Key::Numpad3, Key::D}));
-  keyboard.TickSeen();
-  EXPECT_EQ(Down(), std::vector<Key>{});
+  EXPECT_EQ(keyboard.Sample(), Holding({Control::Right, Control::DownRight, Control::Quit}));
+  EXPECT_EQ(keyboard.Sample(), Controls{});
   Tap(SDL_SCANCODE_D);
-  EXPECT_EQ(Down(), std::vector<Key>{Key::D});
+  EXPECT_EQ(keyboard.Sample(), Holding({Control::Right}));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(GameWindow, TheLoopTicksUntilTheGameClosesTheWindow) {
   SdlPadPoll pad;
   SdlKeyboard keyboard;
   int ticks = 0;
-  RunMainLoop(window, pad, keyboard, [&] {
+  RunMainLoop(window, pad, keyboard, [&](const Controls&) {
     if (++ticks == 3) window.Close();  // Escape, read in the third tick
   });
   EXPECT_EQ(ticks, 3);
@@ -101,14 +101,14 @@ TEST_F(GameWindow, AQuitRequestEndsTheLoopBeforeAnotherTick) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   int ticks = 0;
-  RunMainLoop(window, pad, keyboard, [&] {
+  RunMainLoop(window, pad, keyboard, [&](const Controls&) {
     if (++ticks == 2) SDL_PushEvent(&quit);  // the window's close button, say
   });
   EXPECT_EQ(ticks, 2);
   EXPECT_TRUE(window.IsClosed());
 }
 
-TEST_F(GameWindow, AKeyTappedBetweenTwoTicksIsDownInTheNextTickOnly) {
+TEST_F(GameWindow, AKeyTappedBetweenTwoTicksIsHeldInTheNextTicksControlsOnly) {
   SdlPadPoll pad;
   SdlKeyboard keyboard;
   SDL_Event key{};
@@ -118,8 +118,8 @@ TEST_F(GameWindow, AKeyTappedBetweenTwoTicksIsDownInTheNextTickOnly) {
     SDL_PushEvent(&key);
   }
   std::vector<bool> down;
-  RunMainLoop(window, pad, keyboard, [&] {
-    down.push_back(keyboard.IsDown(Key::D));
+  RunMainLoop(window, pad, keyboard, [&](const Controls& controls) {
+    down.push_back(controls.Holds(Control::Right));
     if (down.size() == 2) window.Close();
   });
   EXPECT_EQ(down, (std::vector<bool>{true, false}));

@@ -14,9 +14,9 @@ class BotInPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     game.Start();
-    game.keyboard.Hold(Key::Enter);
+    game.controls.Hold(Control::Start);
     game.Tick();
-    game.keyboard.ReleaseAll();
+    game.controls = {};
     ASSERT_EQ(game.CurrentScreen(), Screen::Play);
     WorldState& w = game.world;
     w.hitCooldown = 0;
@@ -42,24 +42,26 @@ TEST_F(BotInPlay, EatsTowardAGreenInReach) {
   PlaceStillGreen(0, 500, 300);
   game.world.greensLeft = 1;
   // Up-right and down-right flank right.
-  EXPECT_THAT(bot.NextControls(game).keys, UnorderedElementsAre(Key::Numpad9, Key::Numpad3));
+  Controls upRightAndDownRight;
+  upRightAndDownRight.Hold(Control::UpRight);
+  upRightAndDownRight.Hold(Control::DownRight);
+  EXPECT_EQ(bot.NextControls(game), upRightAndDownRight);
 }
 
 TEST_F(BotInPlay, CrawlsTowardAGreenOutOfReach) {
   PlaceStillGreen(0, 400, 580);
   game.world.greensLeft = 1;
-  const HeldControls& held = bot.NextControls(game);
-  ASSERT_EQ(held.keys.size(), 1u);
-  EXPECT_THAT(held.keys[0], ::testing::AnyOf(Key::Numpad1, Key::Numpad2, Key::Numpad3));
+  const Controls held = bot.NextControls(game);
+  EXPECT_THAT(held.held, ::testing::AnyOf(1u << static_cast<int>(Control::DownLeft),
+                                          1u << static_cast<int>(Control::Down),
+                                          1u << static_cast<int>(Control::DownRight)));
 }
 
 TEST_F(BotInPlay, SwallowsTheLastGreenOfTheLevelThroughItsControls) {
   PlaceStillGreen(0, 620, 180);
   game.world.greensLeft = 1;
   for (int tick = 0; tick < 400 && game.CurrentScreen() == Screen::Play; ++tick) {
-    const HeldControls& held = bot.NextControls(game);
-    game.keyboard.ReleaseAll();
-    for (const Key key : held.keys) game.keyboard.Hold(key);
+    game.controls = bot.NextControls(game);
     game.Tick();
   }
   EXPECT_EQ(game.CurrentScreen(), Screen::LevelComplete);
@@ -77,9 +79,9 @@ TEST(Bot, StartsFromEveryScreenButTheWin) {
                {Screen::GameOver, true}, {Screen::YouWin, false}};
   for (const auto& c : cases) {
     game.state.screen = c.screen;
-    const std::vector<Key> expected = c.start ? std::vector<Key>{Key::Enter} : std::vector<Key>{};
-    EXPECT_EQ(bot.NextControls(game).keys, expected) << ScreenName(c.screen);
-    EXPECT_EQ(bot.NextControls(game).padButtons, 0u);
+    Controls expected;
+    if (c.start) expected.Hold(Control::Start);
+    EXPECT_EQ(bot.NextControls(game), expected) << ScreenName(c.screen);
   }
 }
 

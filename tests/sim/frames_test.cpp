@@ -27,9 +27,9 @@ TEST(SimFrames, WritesEveryKthCanvasAsTheGameDrawsIt) {
   HeadlessGame game(options);
   game.Start();
   for (int tick = 1; tick <= 12; ++tick) {
-    game.keyboard.ReleaseAll();
-    if (tick == 3) game.keyboard.Hold(Key::Enter);
-    if (tick > 3) game.keyboard.Hold(Key::Numpad3);
+    game.controls = {};
+    if (tick == 3) game.controls.Hold(Control::Start);
+    if (tick > 3) game.controls.Hold(Control::DownRight);
     game.Tick();
     const std::string path = frames + "/frame-0000" + (tick < 10 ? "0" : "") + std::to_string(tick) + ".png";
     if (tick % 4 != 0) {

@@ -13,11 +13,11 @@ class InvariantsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game.Start();
-    game.keyboard.Hold(Key::Enter);
+    game.controls.Hold(Control::Start);
     game.Tick();
-    game.keyboard.ReleaseAll();
+    game.controls = {};
     game.Tick(5);
-    ASSERT_EQ(game.world.playing, kTrue);
+    ASSERT_TRUE(game.world.playing);
     ASSERT_EQ(FirstBrokenInvariant(game.world), nullptr);
   }
 
@@ -64,9 +64,9 @@ TEST_F(InvariantsTest, ABulgeSunkToExactlyMinusOneHolds) {
 // Off the play field the outline is not rebuilt, so its bulges are not judged.
 TEST_F(InvariantsTest, BulgesCountOnlyWhileALevelIsInPlay) {
   game.world.ringBulge[3] = 25.0f;
-  game.world.playing = kFalse;
+  game.world.playing = false;
   EXPECT_EQ(Broken(), "");
-  game.world.playing = kTrue;
+  game.world.playing = true;
   EXPECT_NE(Broken(), "");
 }
 
@@ -74,7 +74,7 @@ TEST_F(InvariantsTest, BulgesCountOnlyWhileALevelIsInPlay) {
 TEST_F(InvariantsTest, GreensLeftHoldsAfterEverySpawn) {
   for (int16_t level = 1; level <= 8; ++level) {
     game.world.level = level;
-    game.form.SpawnLevel();
+    game.rules().SpawnLevel();
     EXPECT_EQ(Broken(), "") << "level " << level;
   }
 }

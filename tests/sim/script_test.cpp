@@ -26,15 +26,19 @@ TEST(SimScript, LinesHoldTheirControlsForTheirTicks) {
       "3 select esc kp1 kp2 kp4 kp6 kp7 kp8\n"
       "0 pad=4294967295\r\n"
       "5 pad=0 kp6\n");
+  const auto held = [](std::initializer_list<Control> controls, uint32_t pad = 0) {
+    Controls held{0, pad};
+    for (const Control control : controls) held.Hold(control);
+    return held;
+  };
   const Script expected = {
       {20, {}},
-      {1, {{Key::Enter}, 0}},
-      {40, {{Key::Numpad9, Key::Numpad3}, 0}},
-      {3, {{Key::Shift, Key::Escape, Key::Numpad1, Key::Numpad2, Key::Numpad4, Key::Numpad6, Key::Numpad7,
-            Key::Numpad8},
-           0}},
-      {0, {{}, 4294967295u}},
-      {5, {{Key::Numpad6}, 0}},
+      {1, held({Control::Start})},
+      {40, held({Control::UpRight, Control::DownRight})},
+      {3, held({Control::Select, Control::Quit, Control::DownLeft, Control::Down, Control::Left, Control::Right,
+                Control::UpLeft, Control::Up})},
+      {0, held({}, 4294967295u)},
+      {5, held({Control::Right})},
   };
   EXPECT_EQ(script, expected);
 }

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "bench/allocation_counter.h"
+#include "measure/allocation_counter.h"
 
 namespace {
 
@@ -19,7 +19,11 @@ SimOptions Options(int64_t ticks) {
   return options;
 }
 
-ScriptStep Hold(int64_t ticks, std::vector<Key> keys, uint32_t pad = 0) { return {ticks, {std::move(keys), pad}}; }
+ScriptStep Hold(int64_t ticks, std::initializer_list<Control> controls, uint32_t pad = 0) {
+  ScriptStep step{ticks, {0, pad}};
+  for (const Control control : controls) step.controls.Hold(control);
+  return step;
+}
 
 // A world made wrong before the first tick stands for a fault of the game:
 // --check must stop at it, and only --check.
@@ -52,7 +56,7 @@ TEST(Simulation, ARangeErrorOfTheGameStopsTheRunNamingTheTick) {
   std::ostringstream out, errors;
   Simulation simulation(Options(3), {}, kPadMap, out);
   ASSERT_EQ(simulation.Start(errors), 0);
-  simulation.game().world.playing = kTrue;
+  simulation.game().world.playing = true;
   simulation.game().world.ringRadius[0] = 32767;
   simulation.game().world.blobX = 400;
   EXPECT_EQ(simulation.Run(errors), 1);
@@ -64,7 +68,7 @@ TEST(Simulation, HoldsEachLinesControlsForItsTicksThenNothing) {
   options.fields = {FindWorldField("directionHeld")};
   std::ostringstream out, errors;
   // Pad buttons 3 and 7 are right and left in the straight map.
-  Simulation simulation(options, {Hold(1, {Key::Enter}), Hold(2, {}, 4), Hold(0, {}, 99), Hold(1, {}, 64)}, kPadMap,
+  Simulation simulation(options, {Hold(1, {Control::Start}), Hold(2, {}, 4), Hold(0, {}, 99), Hold(1, {}, 64)}, kPadMap,
                         out);
   ASSERT_EQ(simulation.Start(errors), 0);
   ASSERT_EQ(simulation.Run(errors), 0) << errors.str();
@@ -80,7 +84,7 @@ TEST(Simulation, HoldsEachLinesControlsForItsTicksThenNothing) {
 
 TEST(Simulation, EscapeShutsTheGameDown) {
   std::ostringstream out, errors;
-  Simulation simulation(Options(100), {Hold(3, {}), Hold(1, {Key::Escape})}, kPadMap, out);
+  Simulation simulation(Options(100), {Hold(3, {}), Hold(1, {Control::Quit})}, kPadMap, out);
   ASSERT_EQ(simulation.Start(errors), 0);
   EXPECT_EQ(simulation.Run(errors), 0);
   const HeadlessGame& game = simulation.game();
@@ -99,9 +103,9 @@ TEST(Simulation, PlaysWithoutAllocatingWhenNothingIsDrawnOrListed) {
   options.check = true;
   options.stateHash = true;
   std::ostringstream out, errors;
-  const Script script = {Hold(1, {Key::Enter}),  Hold(60, {Key::Numpad6}), Hold(40, {Key::Numpad9, Key::Numpad3}),
-                         Hold(60, {Key::Numpad2}), Hold(40, {Key::Numpad1, Key::Numpad7}), Hold(60, {Key::Numpad8}),
-                         Hold(40, {}, 4 + 1),      Hold(1, {Key::Enter})};
+  const Script script = {Hold(1, {Control::Start}),  Hold(60, {Control::Right}), Hold(40, {Control::UpRight, Control::DownRight}),
+                         Hold(60, {Control::Down}), Hold(40, {Control::DownLeft, Control::UpLeft}), Hold(60, {Control::Up}),
+                         Hold(40, {}, 4 + 1),      Hold(1, {Control::Start})};
   Simulation simulation(options, script, kPadMap, out);
   ASSERT_EQ(simulation.Start(errors), 0);
   out.str(std::string(3000 * 32, ' '));  // room for every hash line before counting

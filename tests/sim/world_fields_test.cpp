@@ -72,7 +72,7 @@ TEST(WorldFields, PrintAsJsonNumbersArraysAndRecords) {
   WorldState world{};
   world.health = -32768;
   world.crawlBoost = 1.0 / 3;
-  world.directionHeld = {-1, 0, 0, 0, 0, 0, 0, -1};
+  world.directionHeld = {true, false, false, false, false, false, false, true};
   world.ringAngle[1] = 4.5f;
   world.ringAngle[2] = 0.1f;
   world.ringBulge[0] = std::nanf("");

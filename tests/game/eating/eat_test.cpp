@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/eating/outline.h"
-#include "tests/game/eating/blob_field.h"
+#include "tests/support/blob_field.h"
 
 namespace {
 
@@ -20,18 +20,32 @@ TEST_F(Eat, ATypicalEatFromRestLastsTwentyTicksAndMovesNinetyFivePixels) {
   };
   const Step steps[] = {
       // Gathering, pair held: the mouth sinks 4 a tick, the blob creeps 8 / 2.5.
-      {1, 47, 403}, {2, 43, 406}, {3, 39, 409}, {4, 35, 412}, {5, 31, 415},
+      {1, 47, 403},
+      {2, 43, 406},
+      {3, 39, 409},
+      {4, 35, 412},
+      {5, 31, 415},
       // Opening by itself: 8 / 1.5 a tick, the mouth through the centre.
-      {6, 27, 420}, {7, 23, 425}, {8, 19, 430}, {9, 15, 435}, {10, 11, 440}, {11, 7, 445}, {12, 3, 450},
+      {6, 27, 420},
+      {7, 23, 425},
+      {8, 19, 430},
+      {9, 15, 435},
+      {10, 11, 440},
+      {11, 7, 445},
+      {12, 3, 450},
       {13, -1, 455},
       // Fully open: the jump to the lunge.
       {26, -1, 455},
       // Lunge, the whole step a tick; the mouth snaps shut from 29 on.
-      {27, -1, 463}, {28, -1, 471}, {29, 17, 479}, {30, 35, 487}, {31, 53, 495},
+      {27, -1, 463},
+      {28, -1, 471},
+      {29, 17, 479},
+      {30, 35, 487},
+      {31, 53, 495},
       // Swallow, and the eat is over.
       {0, 53, 495},
   };
-  game.pad.buttons = kEatRight;  // held all through: no steering, no second eat
+  game.controls.padButtons = kEatRight;  // held all through: no steering, no second eat
   int tick = 0;
   for (const Step& step : steps) {
     game.Tick();
@@ -47,14 +61,14 @@ TEST_F(Eat, ATypicalEatFromRestLastsTwentyTicksAndMovesNinetyFivePixels) {
   EXPECT_EQ(world.eatDirection, 0);
   EXPECT_EQ(world.moveX, 8);
   EXPECT_EQ(world.moveY, 0);
-  EXPECT_EQ(game.sounds.played, (std::vector<std::string>{"squish2.wav"}));
+  EXPECT_EQ(game.sounds.played, SoundList{SoundEffect::Squish2});
 
   game.Tick();  // the pair is still held: the next eat begins
   EXPECT_EQ(world.eatTimer, 1);
 }
 
 TEST_F(Eat, TheLungeOpensTheLipsAndTheSwallowClosesThemToRest) {
-  game.pad.buttons = kEatRight;
+  game.controls.padButtons = kEatRight;
   game.Tick(15);  // eatTimer 27, mouth at -1
   for (int k = 1; k <= 7; ++k) {
     EXPECT_EQ(world.ringRadius[k], -1 + 2 * k) << k;
@@ -67,30 +81,28 @@ TEST_F(Eat, TheLungeOpensTheLipsAndTheSwallowClosesThemToRest) {
   }
 }
 
-TEST_F(Eat, EachPairEatsTowardTheDirectionBetweenItsKeys) {
+TEST_F(Eat, EachPairEatsTowardTheDirectionBetweenItsTwo) {
   struct Case {
-    Key a;
-    Key b;
+    Control a;
+    Control b;
     int16_t eatDirection;
     int mouth;
     int dx;
     int dy;
   };
-  // Two keys held together are two directions, just like a pad pair.
+  // Two direction controls held together are a pair, just like a pad pair.
   const Case cases[] = {
-      {Key::Numpad7, Key::Numpad9, 6, 60, 0, -3}, {Key::Numpad8, Key::Numpad6, 7, 70, 2, -2},
-      {Key::Numpad9, Key::Numpad3, 0, 0, 3, 0},   {Key::Numpad6, Key::Numpad2, 1, 10, 2, 2},
-      {Key::Numpad3, Key::Numpad1, 2, 20, 0, 3},  {Key::Numpad2, Key::Numpad4, 3, 30, -2, 2},
-      {Key::Numpad1, Key::Numpad7, 4, 40, -3, 0}, {Key::Numpad4, Key::Numpad8, 5, 50, -2, -2},
+      {Control::UpLeft, Control::UpRight, 6, 60, 0, -3},    {Control::Up, Control::Right, 7, 70, 2, -2},
+      {Control::UpRight, Control::DownRight, 0, 0, 3, 0},   {Control::Right, Control::Down, 1, 10, 2, 2},
+      {Control::DownRight, Control::DownLeft, 2, 20, 0, 3}, {Control::Down, Control::Left, 3, 30, -2, 2},
+      {Control::DownLeft, Control::UpLeft, 4, 40, -3, 0},   {Control::Left, Control::Up, 5, 50, -2, -2},
   };
   for (const Case& c : cases) {
     world.blobX = 400;
     world.blobY = 300;
     world.eatTimer = 0;
     world.ringRadius.fill(kRest);
-    game.keyboard.ReleaseAll();
-    game.keyboard.Hold(c.a);
-    game.keyboard.Hold(c.b);
+    HoldOnly({c.a, c.b});
     game.Tick();
     EXPECT_EQ(world.eatDirection, c.eatDirection);
     EXPECT_EQ(world.eatTimer, 1);
@@ -101,14 +113,13 @@ TEST_F(Eat, EachPairEatsTowardTheDirectionBetweenItsKeys) {
 }
 
 TEST_F(Eat, TwoDirectionsThatAreNoPairGiveNoEatAndLeaveTheOutlineAlone) {
-  const std::pair<Key, Key> cases[] = {
-      {Key::Numpad8, Key::Numpad2}, {Key::Numpad4, Key::Numpad6}, {Key::Numpad8, Key::Numpad9},
-      {Key::Numpad6, Key::Numpad3}};
+  const std::pair<Control, Control> cases[] = {{Control::Up, Control::Down},
+                                               {Control::Left, Control::Right},
+                                               {Control::Up, Control::UpRight},
+                                               {Control::Right, Control::DownRight}};
   world.ringRadius[35] = 70;
   for (const auto& [a, b] : cases) {
-    game.keyboard.ReleaseAll();
-    game.keyboard.Hold(a);
-    game.keyboard.Hold(b);
+    HoldOnly({a, b});
     game.Tick();
     EXPECT_EQ(world.directionCount, 2);
     EXPECT_EQ(world.eatDirection, -1);
@@ -120,25 +131,25 @@ TEST_F(Eat, TwoDirectionsThatAreNoPairGiveNoEatAndLeaveTheOutlineAlone) {
 }
 
 TEST_F(Eat, ReleasingThePairKeepsTheHalfOpenMouthAndHoldingItAgainCommits) {
-  game.pad.buttons = kEatRight;
+  game.controls.padButtons = kEatRight;
   game.Tick(3);
-  game.pad.buttons = 0;
+  game.controls.padButtons = 0;
   game.Tick(10);
   EXPECT_EQ(world.eatTimer, 3);
   EXPECT_EQ(world.ringRadius[0], 39);
   EXPECT_EQ(world.blobX, 409);
 
-  game.keyboard.Hold(Key::Numpad8);  // a non-pair puts the eat direction aside
-  game.keyboard.Hold(Key::Numpad2);
+  game.controls.Hold(Control::Up);  // a non-pair puts the eat direction aside
+  game.controls.Hold(Control::Down);
   game.Tick();
   EXPECT_EQ(world.eatDirection, -1);
   EXPECT_EQ(world.eatTimer, 3);
-  game.keyboard.ReleaseAll();
+  game.controls = {};
 
-  game.pad.buttons = kEatRight;
+  game.controls.padButtons = kEatRight;
   game.Tick(2);
   EXPECT_EQ(world.eatTimer, 5);
-  game.pad.buttons = 0;
+  game.controls.padButtons = 0;
   game.Tick(15);  // runs on by itself to the swallow
   EXPECT_EQ(world.eatTimer, 0);
   EXPECT_EQ(world.blobX, 495);
@@ -146,7 +157,7 @@ TEST_F(Eat, ReleasingThePairKeepsTheHalfOpenMouthAndHoldingItAgainCommits) {
 
 TEST_F(Eat, AnEatAgainstTheEdgeStopsAtTheEdge) {
   world.blobX = 780;
-  game.pad.buttons = kEatRight;
+  game.controls.padButtons = kEatRight;
   game.Tick(20);
   EXPECT_EQ(world.eatTimer, 0);
   EXPECT_EQ(world.blobX, 800);
@@ -157,7 +168,7 @@ TEST_F(Eat, TheSwallowComesOnTheLastTickOfTheEat) {
   PlaceStillGreen(495, 300);
   world.smallDirX[0] = 0;
   world.smallDirY[0] = 0;
-  game.pad.buttons = kEatRight;
+  game.controls.padButtons = kEatRight;
   game.Tick(19);
   EXPECT_EQ(world.smallKind[0], kGreen);
   game.Tick();
@@ -167,13 +178,13 @@ TEST_F(Eat, TheSwallowComesOnTheLastTickOfTheEat) {
 
 TEST_F(Eat, GatheringRelaxesOutsideSevenPointsOfTheMouthAndOpeningOutsideThirteen) {
   world.ringRadius.fill(kRest + 8);
-  game.pad.buttons = kEatRight;
+  game.controls.padButtons = kEatRight;
   game.Tick();
   for (int i = 8; i <= 72; ++i) EXPECT_EQ(world.ringRadius[i], kRest + 4) << i;
 
   world.ringRadius.fill(kRest + 8);
   world.eatTimer = 5;
-  game.pad.buttons = 0;
+  game.controls.padButtons = 0;
   game.Tick();
   for (int i = 14; i <= 66; ++i) EXPECT_EQ(world.ringRadius[i], kRest + 4) << i;
   for (const int i : {1, 7, 13, 67, 73, 79}) {
@@ -189,12 +200,12 @@ TEST(RelaxOutside, RelaxesBothSidesOfTheWindowWithoutWrappingRoundTheRing) {
     int from1, to1, from2, to2;  // the points relaxed; a range may be empty
   };
   const Case cases[] = {
-      {0, 7, 8, 72, 1, 0},       // gathering an eat to the right
-      {0, 13, 14, 66, 1, 0},     // the rest of that eat
-      {0, 6, 7, 73, 1, 0},       // crawling right
-      {40, 6, 0, 33, 47, 79},    // crawling left
-      {10, 13, 0, -4, 24, 79},   // 77 .. 79, in the mouth, are relaxed too
-      {70, 13, 0, 56, 84, 79},   // so are 0 .. 3
+      {0, 7, 8, 72, 1, 0},      // gathering an eat to the right
+      {0, 13, 14, 66, 1, 0},    // the rest of that eat
+      {0, 6, 7, 73, 1, 0},      // crawling right
+      {40, 6, 0, 33, 47, 79},   // crawling left
+      {10, 13, 0, -4, 24, 79},  // 77 .. 79, in the mouth, are relaxed too
+      {70, 13, 0, 56, 84, 79},  // so are 0 .. 3
   };
   for (const Case& c : cases) {
     WorldState world{};

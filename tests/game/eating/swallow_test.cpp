@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
-#include <vector>
 
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
-
-using Sounds = std::vector<std::string>;
 
 class SwallowOrganisms : public OrganismField {
  protected:
@@ -44,8 +40,9 @@ TEST_F(SwallowOrganisms, TakesWhatLiesWithinReach) {
     } else {
       PlaceSmall(0, kRed, x, y, c.size);
     }
-    game.form.SwallowOrganisms();
-    EXPECT_EQ(c.black ? world.blackAlive[0] : world.smallKind[0], c.taken ? kEmpty : (c.black ? 1 : kRed));
+    game.rules().SwallowOrganisms();
+    EXPECT_EQ(c.black ? world.blackAlive[0] : world.smallKind[0],
+              c.taken ? int16_t{kEmpty} : (c.black ? kPresent : int16_t{kRed}));
     world.swallowedKind.fill(kEmpty);
   }
 }
@@ -53,13 +50,14 @@ TEST_F(SwallowOrganisms, TakesWhatLiesWithinReach) {
 TEST_F(SwallowOrganisms, EachKindGivesItsEffectSoundAndHold) {
   struct Case {
     int16_t kind;
-    const char* sound;
+    SoundEffect sound;
     int16_t hold;
   };
-  for (const Case c : {Case{kGreen, "pop1.wav", 5}, Case{kRed, "speed.wav", 8}, Case{kBlue, "shield.wav", 8},
-                       Case{kYellow, "power.wav", 8}, Case{kLightBlue, "health.wav", 8}}) {
-    SCOPED_TRACE(c.sound);
-    game.sounds.played.clear();
+  for (const Case c :
+       {Case{kGreen, SoundEffect::Pop1, 5}, Case{kRed, SoundEffect::Speed, 8}, Case{kBlue, SoundEffect::Shield, 8},
+        Case{kYellow, SoundEffect::Power, 8}, Case{kLightBlue, SoundEffect::Health, 8}}) {
+    SCOPED_TRACE(SoundEffectFile(c.sound));
+    Forget();
     world.greensLeft = 5;
     world.speedTicks = 30;  // power-ups of one colour add up
     world.shieldTicks = 40;
@@ -67,10 +65,10 @@ TEST_F(SwallowOrganisms, EachKindGivesItsEffectSoundAndHold) {
     world.health = 500;
     world.swallowedKind.fill(kEmpty);
     PlaceSmall(7, c.kind, 410, 290, 33);
-    game.form.SwallowOrganisms();
+    game.rules().SwallowOrganisms();
 
     EXPECT_EQ(world.smallKind[7], kEmpty);
-    EXPECT_EQ(game.sounds.played, Sounds{c.sound});
+    EXPECT_EQ(Asked(), SoundList{c.sound});
     EXPECT_EQ(world.soundHoldTicks, c.hold);
     EXPECT_EQ(world.greensLeft, c.kind == kGreen ? 4 : 5);
     EXPECT_EQ(world.speedTicks, c.kind == kRed ? 230 : 30);
@@ -89,7 +87,7 @@ TEST_F(SwallowOrganisms, HealthNeverPassesFullHealth) {
        {std::pair{750, 800}, std::pair{700, 790}, std::pair{710, 800}, std::pair{709, 799}, std::pair{800, 800}}) {
     world.health = static_cast<int16_t>(before);
     PlaceSmall(0, kLightBlue, kBlobX, kBlobY);
-    game.form.SwallowOrganisms();
+    game.rules().SwallowOrganisms();
     EXPECT_EQ(world.health, after) << "from " << before;
   }
 }
@@ -98,8 +96,8 @@ TEST_F(SwallowOrganisms, TakesInIndexOrderAndTheLastSoundStands) {
   PlaceSmall(3, kRed, 420, 300);
   PlaceSmall(9, kGreen, 380, 300);
   PlaceSmall(20, kBlue, 800, 600);  // out of reach
-  game.form.SwallowOrganisms();
-  EXPECT_EQ(game.sounds.played, (Sounds{"speed.wav", "pop1.wav"}));
+  game.rules().SwallowOrganisms();
+  EXPECT_EQ(Asked(), (SoundList{SoundEffect::Speed, SoundEffect::Pop1}));
   EXPECT_EQ(world.soundHoldTicks, 5);
   EXPECT_EQ(SlotKinds(), (std::array<int16_t, 4>{kRed, kGreen, kEmpty, kEmpty}));
   EXPECT_EQ(world.smallKind[20], kBlue);
@@ -107,16 +105,16 @@ TEST_F(SwallowOrganisms, TakesInIndexOrderAndTheLastSoundStands) {
 
 TEST_F(SwallowOrganisms, BlackOrganismsOnlyWithThePower) {
   PlaceBlack(2, 430, 300, 45);
-  game.form.SwallowOrganisms();
-  EXPECT_EQ(world.blackAlive[2], 1);
-  EXPECT_TRUE(game.sounds.played.empty());
+  game.rules().SwallowOrganisms();
+  EXPECT_EQ(world.blackAlive[2], kPresent);
+  EXPECT_TRUE(Asked().empty());
 
   // A yellow taken first gives the power the black organisms need, in the same swallow.
   PlaceSmall(0, kYellow, 370, 300, 34);
-  game.form.SwallowOrganisms();
+  game.rules().SwallowOrganisms();
   EXPECT_EQ(world.powerTicks, 200);
   EXPECT_EQ(world.blackAlive[2], kEmpty);
-  EXPECT_EQ(game.sounds.played, (Sounds{"power.wav", "pop2.wav"}));
+  EXPECT_EQ(Asked(), (SoundList{SoundEffect::Power, SoundEffect::Pop2}));
   EXPECT_EQ(world.soundHoldTicks, 5);
   EXPECT_EQ(SlotKinds(), (std::array<int16_t, 4>{kYellow, kBlack, kEmpty, kEmpty}));
   EXPECT_EQ(world.swallowedX[1], 430);
@@ -126,29 +124,29 @@ TEST_F(SwallowOrganisms, BlackOrganismsOnlyWithThePower) {
 TEST_F(SwallowOrganisms, AFifthOrganismGetsNoSlotButItsEffect) {
   world.greensLeft = 6;
   for (int i = 0; i < 5; ++i) PlaceSmall(i * 2, kGreen, static_cast<int16_t>(390 + 5 * i), 300, 30);
-  game.form.SwallowOrganisms();
+  game.rules().SwallowOrganisms();
   EXPECT_EQ(world.greensLeft, 1);
-  EXPECT_EQ(game.sounds.played.size(), 5u);
+  EXPECT_EQ(Asked(), SoundList(5, SoundEffect::Pop1));
   EXPECT_EQ(SlotKinds(), (std::array<int16_t, 4>{kGreen, kGreen, kGreen, kGreen}));
   EXPECT_EQ(world.swallowedX, (std::array<int16_t, 4>{390, 395, 400, 405}));
   for (int i = 0; i < 5; ++i) EXPECT_EQ(world.smallKind[i * 2], kEmpty);
 }
 
 TEST_F(SwallowOrganisms, LastGreenCompletesTheLevelOrWinsOnTheLast) {
-  for (int16_t level = 1; level <= 8; ++level) {
+  for (int16_t level = 1; level <= kLastLevel; ++level) {
     SCOPED_TRACE(level);
-    game.sounds.played.clear();
+    Forget();
     game.state.screen = Screen::Play;
-    world.playing = kTrue;
+    world.playing = true;
     world.level = level;
     world.greensLeft = 1;
     world.swallowedKind.fill(kEmpty);
     PlaceSmall(0, kGreen, kBlobX, kBlobY);
-    game.form.SwallowOrganisms();
-    EXPECT_EQ(game.CurrentScreen(), level == 8 ? Screen::YouWin : Screen::LevelComplete);
-    EXPECT_EQ(world.playing, kFalse);
-    EXPECT_EQ(world.soundHoldTicks, level == 8 ? 10 : 8);
-    EXPECT_EQ(game.sounds.played, (Sounds{"pop1.wav", "win.wav"}));
+    game.rules().SwallowOrganisms();
+    EXPECT_EQ(game.CurrentScreen(), level == kLastLevel ? Screen::YouWin : Screen::LevelComplete);
+    EXPECT_FALSE(world.playing);
+    EXPECT_EQ(world.soundHoldTicks, level == kLastLevel ? 10 : 8);
+    EXPECT_EQ(Asked(), (SoundList{SoundEffect::Pop1, SoundEffect::Win}));
     EXPECT_EQ(world.level, level);
   }
 }
@@ -158,8 +156,8 @@ TEST_F(SwallowOrganisms, AnOrganismAfterTheLastGreenEndsTheLevelAgain) {
   world.greensLeft = 1;
   PlaceSmall(4, kGreen, 410, 300);
   PlaceSmall(6, kRed, 390, 300);
-  game.form.SwallowOrganisms();
-  EXPECT_EQ(game.sounds.played, (Sounds{"pop1.wav", "win.wav", "speed.wav", "win.wav"}));
+  game.rules().SwallowOrganisms();
+  EXPECT_EQ(Asked(), (SoundList{SoundEffect::Pop1, SoundEffect::Win, SoundEffect::Speed, SoundEffect::Win}));
   EXPECT_EQ(world.speedTicks, 200);
   EXPECT_EQ(world.soundHoldTicks, 8);
   EXPECT_EQ(game.CurrentScreen(), Screen::LevelComplete);
@@ -168,24 +166,24 @@ TEST_F(SwallowOrganisms, AnOrganismAfterTheLastGreenEndsTheLevelAgain) {
 // An eat finishing after the health ran out still swallows, and the last green
 // brings up the level's end over the game-over picture.
 TEST_F(SwallowOrganisms, AFollowThroughAfterGameOverCanStillCompleteTheLevel) {
-  game.form.ShowGameOverScreen();
+  game.rules().ShowGameOverScreen();
   world.greensLeft = 1;
   PlaceSmall(0, kGreen, kBlobX, kBlobY);
-  game.form.SwallowOrganisms();
+  game.rules().SwallowOrganisms();
   EXPECT_EQ(game.CurrentScreen(), Screen::LevelComplete);
-  EXPECT_EQ(game.sounds.played, (Sounds{"lose.wav", "pop1.wav", "win.wav"}));
+  EXPECT_EQ(Asked(), (SoundList{SoundEffect::Lose, SoundEffect::Pop1, SoundEffect::Win}));
 }
 
 TEST_F(SwallowOrganisms, NothingInReachChangesNothing) {
   PlaceSmall(0, kGreen, 100, 100);
   PlaceBlack(0, 700, 500);
   world.powerTicks = 50;
-  game.form.SwallowOrganisms();
+  game.rules().SwallowOrganisms();
   EXPECT_EQ(world.smallKind[0], kGreen);
-  EXPECT_EQ(world.blackAlive[0], 1);
+  EXPECT_EQ(world.blackAlive[0], kPresent);
   EXPECT_EQ(world.greensLeft, 5);
   EXPECT_EQ(SlotKinds(), (std::array<int16_t, 4>{kEmpty, kEmpty, kEmpty, kEmpty}));
-  EXPECT_TRUE(game.sounds.played.empty());
+  EXPECT_TRUE(Asked().empty());
   EXPECT_EQ(game.CurrentScreen(), Screen::Play);
 }
 

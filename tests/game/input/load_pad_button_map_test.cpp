@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "headless/headless_game.h"
+#include "tests/game/game_test_support.h"
 
 namespace {
 
 std::array<int16_t, 10> Masks(const WorldState& w) {
-  return {w.padUp, w.padUpRight, w.padRight, w.padDownRight, w.padDown,
-          w.padDownLeft, w.padLeft, w.padUpLeft, w.padSelect, w.padStart};
+  return {w.padUp,       w.padUpRight, w.padRight,  w.padDownRight, w.padDown,
+          w.padDownLeft, w.padLeft,    w.padUpLeft, w.padSelect,    w.padStart};
 }
 
 TEST(LoadPadButtonMap, ReadsTheTenMasksInDiagramOrder) {
@@ -16,7 +21,9 @@ TEST(LoadPadButtonMap, ReadsTheTenMasksInDiagramOrder) {
   EXPECT_EQ(game.errors.str(), "");
 }
 
-TEST(LoadPadButtonMap, WithoutAUsableMapTheGameSaysWhyAndIsPlayedWithTheKeyboard) {
+// Without a usable map the game says why, no button of the pad does anything,
+// and the game is played with the controls alone.
+TEST(LoadPadButtonMap, WithoutAUsableMapTheGameSaysWhyAndThePadHoldsNothing) {
   struct Case {
     std::optional<std::string> text;
     std::string problem;  // after the file's path
@@ -28,6 +35,7 @@ TEST(LoadPadButtonMap, WithoutAUsableMapTheGameSaysWhyAndIsPlayedWithTheKeyboard
       {"1,2,4,8,16,32,64,128,256,65536\r\n", "{}: item 10 (\"65536\", Start) does not fit in 16 bits"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
     HeadlessGame game(HeadlessOptions{.padMapText = c.text});
     game.Start();
     std::string problem = c.problem;
@@ -35,14 +43,18 @@ TEST(LoadPadButtonMap, WithoutAUsableMapTheGameSaysWhyAndIsPlayedWithTheKeyboard
     EXPECT_EQ(game.errors.str(), "Gelmora: " + problem + "; the pad is not assigned, the keyboard works\n");
     EXPECT_EQ(Masks(game.world), (std::array<int16_t, 10>{})) << "no half-read map";
 
-    game.pad.buttons = 0;
-    game.Tick(5);
-    EXPECT_EQ(game.CurrentScreen(), Screen::Title) << "an idle pad starts nothing";
-    game.keyboard.Hold(Key::Enter);
-    game.Tick();
-    game.keyboard.Release(Key::Enter);
+    for (const uint32_t buttons : {0u, 512u, 256u}) {  // idle, then the buttons of Start and Select in most maps
+      game.controls.padButtons = buttons;
+      game.Tick(5);
+      EXPECT_EQ(game.CurrentScreen(), Screen::Title) << "buttons " << buttons << " start nothing";
+    }
+    game.StartPlay();
     EXPECT_EQ(game.CurrentScreen(), Screen::Play);
-    game.keyboard.Hold(Key::Numpad6);
+    game.controls.padButtons = 4;  // right, in most maps
+    game.Tick(3);
+    EXPECT_EQ(game.world.blobX, 400);
+    game.controls = {};
+    game.controls.Hold(Control::Right);
     game.Tick(3);
     EXPECT_EQ(game.world.blobX, 409);
   }

@@ -1,5 +1,7 @@
 #pragma once
 // Reading back what a drawing procedure asked of the canvas.
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,3 +59,13 @@ inline std::vector<Stroke> Strokes(const std::vector<CanvasOp>& ops) {
 inline std::ostream& operator<<(std::ostream& out, const Color& c) {
   return out << "(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
 }
+
+// A colour's hue as the channels lit above its weakest, bits red 4, green 2,
+// blue 1: green 2, yellow 6, light blue 3; 0 for a grey.
+inline int LitChannels(Color c) {
+  const int least = std::min({c.r, c.g, c.b});
+  return (c.r > least ? 4 : 0) | (c.g > least ? 2 : 0) | (c.b > least ? 1 : 0);
+}
+
+// Every channel at least as bright, and not the same colour.
+inline bool Lighter(Color c, Color than) { return c.r >= than.r && c.g >= than.g && c.b >= than.b && c != than; }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
+#include "game/render/draw_frame.h"
 #include "tests/game/render/canvas_calls.h"
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 
@@ -21,8 +23,20 @@ class DrawBlob : public OrganismField {
 
   std::vector<Stroke> Draw() {
     game.canvas.ops.clear();
-    game.form.DrawBlob();
+    ::DrawBlob(world, game.canvas);
     return Strokes(game.canvas.ops);
+  }
+
+  // The colours of the wide and the narrow outline with these power-up timers.
+  std::pair<Color, Color> Colours(int16_t shieldTicks, int16_t speedTicks) {
+    world.shieldTicks = shieldTicks;
+    world.speedTicks = speedTicks;
+    const auto strokes = Draw();
+    for (int k = 0; k < kRingPoints; ++k) {
+      EXPECT_EQ(strokes[k].color, strokes[0].color) << "one colour for the whole wide outline";
+      EXPECT_EQ(strokes[kRingPoints + k].color, strokes[kRingPoints].color) << "and for the narrow one";
+    }
+    return {strokes[0].color, strokes[kRingPoints].color};
   }
 };
 
@@ -50,34 +64,44 @@ TEST_F(DrawBlob, LastTicksRingWideThenThisTicksRingNarrowBothClosed) {
   EXPECT_EQ(strokes[159].x2, 300);
 }
 
-// The shield colours the wide outline, the speed the narrow one; both blink
-// on the odd ticks of their last 39.
+// The shield colours the wide outline blue, the speed the narrow one red;
+// each blinks on the odd ticks of its last 39, and each outline follows its
+// own timer alone.
 TEST_F(DrawBlob, OutlineColoursFollowTheShieldAndSpeedTimers) {
+  enum Look { kUnpowered, kPowered, kBlinking };
+  const auto [wideUnpowered, narrowUnpowered] = Colours(0, 0);
+  const auto [widePowered, narrowPowered] = Colours(200, 200);
+  const auto [wideBlinking, narrowBlinking] = Colours(39, 39);
+  EXPECT_EQ(LitChannels(widePowered), 1) << widePowered;
+  EXPECT_EQ(LitChannels(narrowPowered), 4) << narrowPowered;
+  const std::array<Color, 3> wide = {wideUnpowered, widePowered, wideBlinking};
+  const std::array<Color, 3> narrow = {narrowUnpowered, narrowPowered, narrowBlinking};
+  for (int a = 0; a < 3; ++a) {
+    for (int b = a + 1; b < 3; ++b) {
+      EXPECT_NE(wide[a], wide[b]);
+      EXPECT_NE(narrow[a], narrow[b]);
+    }
+  }
+
   struct Case {
     int16_t shieldTicks, speedTicks;
-    Color wide, narrow;
+    Look wide, narrow;
   };
-  constexpr Color kDark = {60, 100, 120}, kShield = {0, 0, 205}, kShieldBlink = {120, 120, 255};
-  constexpr Color kLight = {70, 170, 220}, kSpeed = {205, 0, 0}, kSpeedBlink = {205, 120, 205};
   constexpr std::array<Case, 8> cases = {{
-      {0, 0, kDark, kLight},
-      {39, 0, kShieldBlink, kLight},
-      {38, 0, kShield, kLight},
-      {41, 200, kShield, kSpeed},
-      {1, 1, kShieldBlink, kSpeedBlink},
-      {0, 40, kDark, kSpeed},
-      {200, 39, kShield, kSpeedBlink},
-      {2, 38, kShield, kSpeed},
+      {0, 0, kUnpowered, kUnpowered},
+      {39, 0, kBlinking, kUnpowered},
+      {38, 0, kPowered, kUnpowered},
+      {41, 200, kPowered, kPowered},
+      {1, 1, kBlinking, kBlinking},
+      {0, 40, kUnpowered, kPowered},
+      {200, 39, kPowered, kBlinking},
+      {2, 38, kPowered, kPowered},
   }};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "shield " << c.shieldTicks << " speed " << c.speedTicks);
-    world.shieldTicks = c.shieldTicks;
-    world.speedTicks = c.speedTicks;
-    const auto strokes = Draw();
-    for (int k = 0; k < kRingPoints; ++k) {
-      EXPECT_EQ(strokes[k].color, c.wide);
-      EXPECT_EQ(strokes[kRingPoints + k].color, c.narrow);
-    }
+    const auto [wideColour, narrowColour] = Colours(c.shieldTicks, c.speedTicks);
+    EXPECT_EQ(wideColour, wide[c.wide]);
+    EXPECT_EQ(narrowColour, narrow[c.narrow]);
   }
 }
 

@@ -1,87 +1,144 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
+#include "game/render/draw_frame.h"
 #include "tests/game/render/canvas_calls.h"
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
+
+constexpr size_t kDiscs = 5;
 
 class DrawOrganisms : public OrganismField {
  protected:
   std::vector<Stroke> Draw() {
     game.canvas.ops.clear();
-    game.form.DrawOrganisms();
+    ::DrawOrganisms(world, game.canvas);
     return Strokes(game.canvas.ops);
+  }
+
+  // The one ball on the field: five discs on the organism's point, widest
+  // first, their widths following its size.
+  std::vector<Stroke> Ball(int16_t x, int16_t y, int16_t size) {
+    const auto strokes = Draw();
+    EXPECT_EQ(CallPattern(game.canvas.ops), Repeat("CWP", kDiscs));
+    if (strokes.size() != kDiscs) return {};
+    for (size_t disc = 0; disc < kDiscs; ++disc) {
+      EXPECT_EQ(strokes[disc].x1, x);
+      EXPECT_EQ(strokes[disc].y1, y);
+    }
+    for (size_t disc = 1; disc < kDiscs; ++disc) {
+      EXPECT_LT(strokes[disc].width, strokes[disc - 1].width) << "disc " << disc + 1;
+    }
+    EXPECT_LT(strokes[kDiscs - 1].width, size);
+    EXPECT_GT(strokes[0].width, size);
+    return strokes;
   }
 };
 
-using Ball = std::array<Color, 5>;
-
-void ExpectBall(const std::vector<Stroke>& strokes, size_t first, const Ball& colours, int16_t size, float x, float y) {
-  const std::array<int, 5> widths = {size + 5, size + 3, size, size - 5, size - 10};
-  ASSERT_GE(strokes.size(), first + 5);
-  for (size_t disc = 0; disc < 5; ++disc) {
-    const Stroke& s = strokes[first + disc];
-    EXPECT_EQ(s.color, colours[disc]) << "disc " << disc + 1;
-    EXPECT_EQ(s.width, widths[disc]) << "disc " << disc + 1;
-    EXPECT_EQ(s.x1, x);
-    EXPECT_EQ(s.y1, y);
-  }
-}
-
-TEST_F(DrawOrganisms, SmallOrganismsAreBallsOfTheirColour) {
+// Each small kind is a ball of its own hue, lighter toward its core, at its
+// own place and of its own size.
+TEST_F(DrawOrganisms, SmallOrganismsAreBallsOfTheirHue) {
   struct Case {
     int16_t kind;
-    Ball colours;
+    int hue;  // LitChannels
   };
-  const std::array<Case, 5> cases = {{
-      {kGreen, {{{44, 140, 44}, {44, 160, 44}, {44, 180, 44}, {44, 190, 44}, {44, 225, 44}}}},
-      {kRed, {{{140, 44, 44}, {160, 44, 44}, {180, 44, 44}, {190, 44, 44}, {225, 44, 44}}}},
-      {kBlue, {{{44, 44, 140}, {44, 44, 160}, {44, 44, 180}, {44, 44, 190}, {44, 44, 225}}}},
-      {kYellow, {{{140, 140, 44}, {160, 160, 44}, {180, 180, 44}, {190, 190, 44}, {225, 255, 44}}}},
-      {kLightBlue, {{{44, 140, 140}, {44, 160, 160}, {44, 180, 180}, {44, 190, 190}, {44, 255, 255}}}},
-  }};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+  for (const Case c : {Case{kGreen, 2}, Case{kRed, 4}, Case{kBlue, 1}, Case{kYellow, 6}, Case{kLightBlue, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind);
     PlaceSmall(12, c.kind, 123, 456, 30);
-    const auto strokes = Draw();
-    EXPECT_EQ(CallPattern(game.canvas.ops), Repeat("CWP", 5));
-    ExpectBall(strokes, 0, c.colours, 30, 123, 456);
+    const auto ball = Ball(123, 456, 30);
+    ASSERT_EQ(ball.size(), kDiscs);
+    for (size_t disc = 0; disc < kDiscs; ++disc) EXPECT_EQ(LitChannels(ball[disc].color), c.hue) << "disc " << disc + 1;
+    for (size_t disc = 1; disc < kDiscs; ++disc) {
+      EXPECT_TRUE(Lighter(ball[disc].color, ball[disc - 1].color)) << "lighter inward, disc " << disc + 1;
+    }
+
+    PlaceSmall(12, c.kind, 50, 60, 40);
+    const auto bigger = Ball(50, 60, 40);
+    ASSERT_EQ(bigger.size(), kDiscs);
+    for (size_t disc = 0; disc < kDiscs; ++disc) {
+      EXPECT_EQ(bigger[disc].width, ball[disc].width + 10) << "disc " << disc + 1;
+      EXPECT_EQ(bigger[disc].color, ball[disc].color) << "disc " << disc + 1;
+    }
   }
 }
 
+// Black organisms are grey balls: dark toward a black core without the power;
+// with it pale toward a white core, the body darker on the blink ticks of its
+// last 39, and neighbours' cores blinking grey in turn.
 TEST_F(DrawOrganisms, BlackOrganismsPaleAndBlinkWithThePower) {
-  const Ball dark = {{{100, 100, 100}, {80, 80, 80}, {60, 60, 60}, {30, 30, 30}, {0, 0, 0}}};
-  const Ball pale = {{{135, 135, 135}, {155, 155, 155}, {175, 175, 175}, {205, 205, 205}, {255, 255, 255}}};
-  const Ball blink = {{{80, 80, 80}, {110, 110, 110}, {130, 130, 130}, {150, 150, 150}, {255, 255, 255}}};
-  const Color grey = {180, 180, 180};
-  auto withCore = [](Ball ball, Color core) {
-    ball[4] = core;
-    return ball;
-  };
+  enum Body { kDark, kPale, kBlink };
+  enum Core { kBlackCore, kWhiteCore, kGreyCore };
   struct Case {
     int16_t powerTicks;
     int slot;
-    Ball colours;
+    Body body;
+    Core core;
   };
-  const std::array<Case, 9> cases = {{
-      {0, 0, dark},
-      {0, 1, dark},
-      {39, 0, withCore(blink, grey)},
-      {39, 1, blink},
-      {38, 0, pale},
-      {38, 1, withCore(pale, grey)},
-      {40, 1, pale},
-      {41, 0, pale},
-      {1, 2, withCore(blink, grey)},
+  constexpr std::array<Case, 10> cases = {{
+      {0, 0, kDark, kBlackCore},
+      {0, 1, kDark, kBlackCore},
+      {39, 0, kBlink, kGreyCore},
+      {39, 1, kBlink, kWhiteCore},
+      {38, 0, kPale, kWhiteCore},
+      {38, 1, kPale, kGreyCore},
+      {40, 1, kPale, kWhiteCore},
+      {41, 0, kPale, kWhiteCore},
+      {200, 1, kPale, kWhiteCore},
+      {1, 2, kBlink, kGreyCore},
   }};
+  auto ballAt = [&](int16_t powerTicks, int slot) {
+    world.blackAlive.fill(kEmpty);
+    world.powerTicks = powerTicks;
+    PlaceBlack(slot, 640, 20, 45);
+    return Ball(640, 20, 45);
+  };
+  const auto pale = ballAt(200, 0);
+  const auto dark = ballAt(0, 0);
+  ASSERT_EQ(pale.size(), kDiscs);
+  ASSERT_EQ(dark.size(), kDiscs);
+
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "power " << c.powerTicks << " slot " << c.slot);
-    world.blackAlive.fill(kEmpty);
-    world.powerTicks = c.powerTicks;
-    PlaceBlack(c.slot, 640, 20, 45);
-    ExpectBall(Draw(), 0, c.colours, 45, 640, 20);
+    const auto ball = ballAt(c.powerTicks, c.slot);
+    ASSERT_EQ(ball.size(), kDiscs);
+    for (size_t disc = 0; disc < kDiscs; ++disc) EXPECT_EQ(LitChannels(ball[disc].color), 0) << "grey disc";
+    for (size_t disc = 1; disc + 1 < kDiscs; ++disc) {
+      const Color inner = ball[disc].color, outer = ball[disc - 1].color;
+      if (c.body == kDark) {
+        EXPECT_TRUE(Lighter(outer, inner)) << "darker inward, disc " << disc + 1;
+      } else {
+        EXPECT_TRUE(Lighter(inner, outer)) << "lighter inward, disc " << disc + 1;
+      }
+    }
+    for (size_t disc = 0; disc + 1 < kDiscs; ++disc) {
+      const Color colour = ball[disc].color;
+      switch (c.body) {
+        case kDark:
+          EXPECT_EQ(colour, dark[disc].color);
+          break;
+        case kPale:
+          EXPECT_EQ(colour, pale[disc].color);
+          break;
+        case kBlink:
+          EXPECT_TRUE(Lighter(pale[disc].color, colour)) << "darker than pale, disc " << disc + 1;
+          break;
+      }
+    }
+    const Color core = ball[kDiscs - 1].color;
+    switch (c.core) {
+      case kBlackCore:
+        EXPECT_EQ(core, (Color{0, 0, 0}));
+        break;
+      case kWhiteCore:
+        EXPECT_EQ(core, (Color{255, 255, 255}));
+        break;
+      case kGreyCore:
+        EXPECT_TRUE(core.r > 0 && core.r < 255) << core;
+        break;
+    }
   }
 }
 

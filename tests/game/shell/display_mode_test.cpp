@@ -1,78 +1,49 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <vector>
+
 #include "headless/headless_game.h"
+#include "tests/game/game_test_support.h"
 
 namespace {
 
-constexpr const char* kRestartText =
-    "You must restart your computer to apply these changes.\r\n\r\nDo you want to restart now?";
+constexpr const char* kRefusedText = "Program could not change resolution.";
 
-struct ModeCase {
-  const char* name;
-  ModeChange outcome;
-  DialogAnswer answer;
-  std::vector<ShownDialog> boxes;
-  int restartRequests;
-};
+// The display switches to the field's size at start-up and back to the size it
+// had at shut-down; a refusal, either way, is told in a box and the game goes on.
+TEST(SetDisplayMode, SwitchesAtStartUpAndBackAtShutDownTellingOfEachRefusal) {
+  struct Case {
+    ModeChange atStartUp;
+    ModeChange atShutDown;
+    int boxes;
+  };
+  const Case cases[] = {
+      {ModeChange::Applied, ModeChange::Applied, 0},
+      {ModeChange::Refused, ModeChange::Applied, 1},
+      {ModeChange::Applied, ModeChange::Refused, 1},
+      {ModeChange::Refused, ModeChange::Refused, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "refused at start-up " << (c.atStartUp == ModeChange::Refused)
+                                      << ", at shut-down " << (c.atShutDown == ModeChange::Refused));
+    HeadlessGame game;
+    game.display.size = {1280, 1024};
+    game.display.outcomes = {c.atStartUp, c.atShutDown};
+    game.Start();
+    EXPECT_EQ(game.CurrentScreen(), Screen::Title);
+    game.Tick();
+    EXPECT_EQ(game.CurrentScreen(), Screen::Title);
+    game.display.size = {800, 600};  // what the display shows now must not matter
+    game.End();
 
-void ExpectSameBoxes(const std::vector<ShownDialog>& shown, const std::vector<ShownDialog>& expected) {
-  ASSERT_EQ(shown.size(), expected.size());
-  for (size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_EQ(shown[i].title, expected[i].title);
-    EXPECT_EQ(shown[i].text, expected[i].text);
-    EXPECT_EQ(shown[i].buttons, expected[i].buttons);
+    EXPECT_EQ(game.display.requests, (std::vector<DisplaySize>{{800, 600}, {1280, 1024}}));
+    ASSERT_EQ(game.dialogs.shown.size(), static_cast<size_t>(c.boxes));
+    for (const ShownDialog& box : game.dialogs.shown) {
+      EXPECT_EQ(box.title, "Error");
+      EXPECT_EQ(box.text, kRefusedText);
+    }
   }
-}
-
-class SetDisplayModeAtStartUp : public testing::TestWithParam<ModeCase> {};
-
-TEST_P(SetDisplayModeAtStartUp, ShowsTheOutcomesBoxAndGoesOnToTheTitle) {
-  const ModeCase& c = GetParam();
-  HeadlessGame game;
-  game.display.outcomes = {c.outcome};
-  game.dialogs.answers = {c.answer};
-  game.Start();
-
-  ASSERT_EQ(game.display.requests.size(), 1u);
-  EXPECT_EQ(game.display.requests[0].width, 800);
-  EXPECT_EQ(game.display.requests[0].height, 600);
-  ExpectSameBoxes(game.dialogs.shown, c.boxes);
-  EXPECT_EQ(game.display.restartRequests, c.restartRequests);
-  EXPECT_EQ(game.CurrentScreen(), Screen::Title);
-}
-
-INSTANTIATE_TEST_SUITE_P(Outcomes, SetDisplayModeAtStartUp,
-                         testing::Values(ModeCase{"Applied", ModeChange::Applied, DialogAnswer::Ok, {}, 0},
-                                         ModeCase{"RestartYes",
-                                                  ModeChange::NeedsRestart,
-                                                  DialogAnswer::Yes,
-                                                  {{"Screen Resolution", kRestartText, DialogButtons::YesNo}},
-                                                  1},
-                                         ModeCase{"RestartNo",
-                                                  ModeChange::NeedsRestart,
-                                                  DialogAnswer::No,
-                                                  {{"Screen Resolution", kRestartText, DialogButtons::YesNo}},
-                                                  0},
-                                         ModeCase{
-                                             "Refused",
-                                             ModeChange::Refused,
-                                             DialogAnswer::Ok,
-                                             {{"Error", "Program could not change resolution.", DialogButtons::Ok}},
-                                             0}),
-                         [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
-
-TEST(SetDisplayModeAtShutDown, GoesBackToTheSizeSavedAtStartUpEvenAfterARefusal) {
-  HeadlessGame game;
-  game.display.size = {1280, 1024};
-  game.display.outcomes = {ModeChange::Refused};
-  game.Start();
-  game.display.size = {800, 600};  // what the display shows now must not matter
-  game.form.Unload();
-
-  ASSERT_EQ(game.display.requests.size(), 2u);
-  EXPECT_EQ(game.display.requests[1].width, 1280);
-  EXPECT_EQ(game.display.requests[1].height, 1024);
-  ASSERT_EQ(game.dialogs.shown.size(), 1u);  // only the start-up refusal
 }
 
 }  // namespace

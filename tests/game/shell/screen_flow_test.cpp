@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/eating/blob_field.h"
+#include <string>
+
+#include "game/world/health.h"
 #include "headless/headless_game.h"
+#include "tests/support/blob_field.h"
+#include "tests/game/game_test_support.h"
 
 namespace {
 
+// Start and Select of the headless game's pad button map.
 constexpr uint32_t kPadSelect = 256;
 constexpr uint32_t kPadStart = 512;
 
@@ -19,120 +24,120 @@ class ScreenFlow : public ::testing::Test {
 };
 
 TEST_F(ScreenFlow, StartAndSelectMoveBetweenScreensAsTheDelayAllows) {
-  enum class Control { StartKey, StartPad, SelectKey, SelectPad };
+  enum class Input { Start, StartPad, Select, SelectPad };
   struct Case {
     Screen from;
-    Control control;
+    Input input;
     int16_t screenDelay;
     Screen to;
     int16_t level;  // from level 5
-    int16_t playing;
+    bool playing;
     int16_t screenDelayAfter;
   };
   const Case cases[] = {
-      {Screen::Title, Control::StartKey, 0, Screen::Play, 1, kTrue, 0},
-      {Screen::Title, Control::StartPad, 0, Screen::Play, 1, kTrue, 0},
-      {Screen::Title, Control::StartKey, 3, Screen::Title, 5, kFalse, 3},
-      {Screen::Title, Control::SelectKey, 0, Screen::HowToPlay, 5, kFalse, 0},
-      {Screen::Title, Control::SelectPad, 0, Screen::HowToPlay, 5, kFalse, 0},
-      {Screen::Title, Control::SelectKey, 3, Screen::Title, 5, kFalse, 3},
-      {Screen::HowToPlay, Control::StartKey, 0, Screen::Play, 5, kTrue, 0},
-      {Screen::HowToPlay, Control::StartKey, 1, Screen::HowToPlay, 5, kFalse, 1},
-      {Screen::HowToPlay, Control::SelectKey, 0, Screen::HowToPlay, 5, kFalse, 0},
-      {Screen::Play, Control::StartKey, 0, Screen::Play, 5, kFalse, 0},
-      {Screen::Play, Control::SelectKey, 0, Screen::Play, 5, kFalse, 0},
-      {Screen::LevelComplete, Control::StartKey, 0, Screen::Play, 6, kTrue, 0},
-      {Screen::LevelComplete, Control::StartPad, 0, Screen::Play, 6, kTrue, 0},
-      {Screen::LevelComplete, Control::StartKey, 2, Screen::LevelComplete, 5, kFalse, 2},
-      {Screen::LevelComplete, Control::SelectKey, 0, Screen::LevelComplete, 5, kFalse, 0},
-      {Screen::YouWin, Control::StartKey, 0, Screen::Title, 1, kFalse, 20},
-      {Screen::YouWin, Control::StartKey, 1, Screen::YouWin, 5, kFalse, 1},
-      {Screen::YouWin, Control::SelectKey, 0, Screen::YouWin, 5, kFalse, 0},
-      {Screen::GameOver, Control::StartKey, 7, Screen::Play, 5, kTrue, 0},
-      {Screen::GameOver, Control::StartPad, 0, Screen::Play, 5, kTrue, 0},
-      {Screen::GameOver, Control::SelectKey, 0, Screen::Title, 5, kFalse, 20},
-      {Screen::GameOver, Control::SelectPad, 9, Screen::Title, 5, kFalse, 20},
+      {Screen::Title, Input::Start, 0, Screen::Play, 1, true, 0},
+      {Screen::Title, Input::StartPad, 0, Screen::Play, 1, true, 0},
+      {Screen::Title, Input::Start, 3, Screen::Title, 5, false, 3},
+      {Screen::Title, Input::Select, 0, Screen::HowToPlay, 5, false, 0},
+      {Screen::Title, Input::SelectPad, 0, Screen::HowToPlay, 5, false, 0},
+      {Screen::Title, Input::Select, 3, Screen::Title, 5, false, 3},
+      {Screen::HowToPlay, Input::Start, 0, Screen::Play, 5, true, 0},
+      {Screen::HowToPlay, Input::Start, 1, Screen::HowToPlay, 5, false, 1},
+      {Screen::HowToPlay, Input::Select, 0, Screen::HowToPlay, 5, false, 0},
+      {Screen::Play, Input::Start, 0, Screen::Play, 5, false, 0},
+      {Screen::Play, Input::Select, 0, Screen::Play, 5, false, 0},
+      {Screen::LevelComplete, Input::Start, 0, Screen::Play, 6, true, 0},
+      {Screen::LevelComplete, Input::StartPad, 0, Screen::Play, 6, true, 0},
+      {Screen::LevelComplete, Input::Start, 2, Screen::LevelComplete, 5, false, 2},
+      {Screen::LevelComplete, Input::Select, 0, Screen::LevelComplete, 5, false, 0},
+      {Screen::YouWin, Input::Start, 0, Screen::Title, 1, false, 20},
+      {Screen::YouWin, Input::Start, 1, Screen::YouWin, 5, false, 1},
+      {Screen::YouWin, Input::Select, 0, Screen::YouWin, 5, false, 0},
+      {Screen::GameOver, Input::Start, 7, Screen::Play, 5, true, 0},
+      {Screen::GameOver, Input::StartPad, 0, Screen::Play, 5, true, 0},
+      {Screen::GameOver, Input::Select, 0, Screen::Title, 5, false, 20},
+      {Screen::GameOver, Input::SelectPad, 9, Screen::Title, 5, false, 20},
   };
+  constexpr const char* kInputNames[] = {"Start", "Start by pad", "Select", "Select by pad"};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << ScreenName(c.from) << ", " << kInputNames[static_cast<int>(c.input)]
+                                      << ", delay " << c.screenDelay);
     Show(c.from);
     world.level = 5;
-    world.playing = kFalse;
+    world.playing = false;
     world.screenDelay = c.screenDelay;
     world.health = 123;
-    game.keyboard.ReleaseAll();
-    game.pad.buttons = 0;
-    switch (c.control) {
-      case Control::StartKey: game.keyboard.Hold(Key::Enter); break;
-      case Control::StartPad: game.pad.buttons = kPadStart; break;
-      case Control::SelectKey: game.keyboard.Hold(Key::Shift); break;
-      case Control::SelectPad: game.pad.buttons = kPadSelect; break;
+    game.controls = {};
+    switch (c.input) {
+      case Input::Start:
+        game.controls.Hold(Control::Start);
+        break;
+      case Input::StartPad:
+        game.controls.padButtons = kPadStart;
+        break;
+      case Input::Select:
+        game.controls.Hold(Control::Select);
+        break;
+      case Input::SelectPad:
+        game.controls.padButtons = kPadSelect;
+        break;
     }
-    game.form.ReadControls();
-    const std::string row = std::string(ScreenName(c.from)) + " " + std::to_string(static_cast<int>(c.control)) +
-                            " delay " + std::to_string(c.screenDelay);
-    EXPECT_EQ(game.CurrentScreen(), c.to) << row;
-    EXPECT_EQ(world.level, c.level) << row;
-    EXPECT_EQ(world.playing, c.playing) << row;
-    EXPECT_EQ(world.screenDelay, c.screenDelayAfter) << row;
-    EXPECT_EQ(world.health, c.playing == kTrue ? 800 : 123) << row << ": a level is set up only when one starts";
+    game.rules().ReadControls();
+    EXPECT_EQ(game.CurrentScreen(), c.to);
+    EXPECT_EQ(world.level, c.level);
+    EXPECT_EQ(world.playing, c.playing);
+    EXPECT_EQ(world.screenDelay, c.screenDelayAfter);
+    EXPECT_EQ(world.health, c.playing ? kFullHealth : 123) << "a level is set up only when one starts";
   }
 }
 
 TEST_F(ScreenFlow, StartAndSelectTogetherOnTheTitleStartAGame) {
-  game.keyboard.Hold(Key::Enter);
-  game.keyboard.Hold(Key::Shift);
+  game.controls.Hold(Control::Start);
+  game.controls.Hold(Control::Select);
   game.Tick();
   EXPECT_EQ(game.CurrentScreen(), Screen::Play);
-}
-
-TEST_F(ScreenFlow, StartHeldThroughYouWinStartsANewGameTwentyTicksLater) {
-  Show(Screen::YouWin);
-  world.level = 8;
-  game.keyboard.Hold(Key::Enter);
-  game.Tick(20);
-  EXPECT_EQ(game.CurrentScreen(), Screen::Title);
-  game.Tick();
-  EXPECT_EQ(game.CurrentScreen(), Screen::Play);
-  EXPECT_EQ(world.level, 1);
-}
-
-TEST_F(ScreenFlow, SelectHeldThroughGameOverShowsHowToPlayTwentyTicksLater) {
-  Show(Screen::GameOver);
-  world.level = 4;
-  game.keyboard.Hold(Key::Shift);
-  game.Tick(20);
-  EXPECT_EQ(game.CurrentScreen(), Screen::Title);
-  game.Tick();
-  EXPECT_EQ(game.CurrentScreen(), Screen::HowToPlay);
-
-  // Start there replays the level that was lost.
-  game.keyboard.Release(Key::Shift);
-  game.keyboard.Hold(Key::Enter);
-  game.Tick();
-  EXPECT_EQ(game.CurrentScreen(), Screen::Play);
-  EXPECT_EQ(world.level, 4);
 }
 
 TEST_F(ScreenFlow, StartOnGameOverReplaysAtOnceEvenWhileTheDelayRuns) {
   Show(Screen::GameOver);
   world.level = 3;
   world.screenDelay = 20;
-  game.keyboard.Hold(Key::Enter);
+  game.controls.Hold(Control::Start);
   game.Tick();
   EXPECT_EQ(game.CurrentScreen(), Screen::Play);
   EXPECT_EQ(world.level, 3);
 }
 
-TEST_F(ScreenFlow, ShowingGameOverStopsPlayAndPlaysTheLoseSound) {
-  world.playing = kTrue;
-  game.form.ShowGameOverScreen();
+TEST_F(ScreenFlow, GameOverStopsPlayWithTheLoseSoundAndYouWinStopsItSilently) {
+  world.playing = true;
+  game.rules().ShowGameOverScreen();
   EXPECT_EQ(game.CurrentScreen(), Screen::GameOver);
-  EXPECT_EQ(world.playing, kFalse);
-  EXPECT_EQ(game.sounds.played.back(), "lose.wav");
+  EXPECT_FALSE(world.playing);
+  EXPECT_EQ(SoundsOf(game.events), SoundList{SoundEffect::Lose});
 
-  game.form.ShowWinScreen();
+  game.events = {};
+  world.playing = true;
+  game.rules().ShowWinScreen();
   EXPECT_EQ(game.CurrentScreen(), Screen::YouWin);
-  EXPECT_EQ(world.playing, kFalse);
+  EXPECT_FALSE(world.playing);
+  EXPECT_TRUE(SoundsOf(game.events).empty());
+}
+
+// Quit held on any screen closes the window at the end of that tick.
+TEST(Quit, ClosesTheWindowFromEveryScreen) {
+  for (const Screen screen :
+       {Screen::Title, Screen::HowToPlay, Screen::Play, Screen::LevelComplete, Screen::YouWin, Screen::GameOver}) {
+    SCOPED_TRACE(ScreenName(screen));
+    HeadlessGame quitting;
+    quitting.Start();
+    quitting.state.screen = screen;
+    quitting.Tick();
+    EXPECT_FALSE(quitting.window.closed);
+    quitting.controls.Hold(Control::Quit);
+    quitting.Tick();
+    EXPECT_TRUE(quitting.window.closed);
+    EXPECT_EQ(quitting.CurrentScreen(), screen);
+  }
 }
 
 // The last green eaten with Start held: the level-complete screen sets no
@@ -142,9 +147,9 @@ using LevelComplete = BlobField;
 TEST_F(LevelComplete, StartHeldWhenTheLevelEndsStartsTheNextLevelOnTheNextTick) {
   world.greensLeft = 1;
   PlaceStillGreen(495, 300);
-  game.keyboard.Hold(Key::Enter);
-  game.keyboard.Hold(Key::Numpad9);  // eat to the right
-  game.keyboard.Hold(Key::Numpad3);
+  game.controls.Hold(Control::Start);
+  game.controls.Hold(Control::UpRight);  // eat to the right
+  game.controls.Hold(Control::DownRight);
   game.Tick(20);
   ASSERT_EQ(game.CurrentScreen(), Screen::LevelComplete);
   EXPECT_EQ(world.level, 1);

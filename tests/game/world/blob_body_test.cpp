@@ -13,7 +13,7 @@ class BlobBody : public ::testing::Test {
  protected:
   BlobBody() {
     game.Start();
-    game.form.SetUpLevel();
+    game.rules().SetUpLevel();
     world.ringRadius.fill(51);
     world.wobbleTimer = 0;
   }
@@ -28,7 +28,7 @@ TEST_F(BlobBody, TheWobblePushesFourNeighboursEachSideAndWrapsRoundTheRing) {
     world.ringBulge.fill(0.0f);
     world.wobbleTimer = 0;
     world.wobblePoint = centre;
-    game.form.WobbleBlob();
+    game.rules().WobbleBlob();
     EXPECT_EQ(world.wobblePoint, centre);
     EXPECT_FLOAT_EQ(world.ringBulge[centre], 2.5f);
     float total = 2.5f;
@@ -46,14 +46,14 @@ TEST_F(BlobBody, TheWobblePushesFourNeighboursEachSideAndWrapsRoundTheRing) {
 TEST_F(BlobBody, EachChosenPointRisesForTwoTicksWhileItsNeighboursSinkBetween) {
   world.ringBulge.fill(0.0f);
   world.wobbleTimer = 1;  // this tick chooses
-  game.form.UpdateBlobBody();
+  game.rules().UpdateBlobBody();
   const int c = world.wobblePoint;
   const int next = (c + 1) % 80;
   EXPECT_FLOAT_EQ(world.ringBulge[c], 2.5f);
   EXPECT_FLOAT_EQ(world.ringBulge[next], 3.2307692f - 1.0f);
 
   // The second tick keeps the point: it shows 5.0, its neighbour 5.462 before sinking.
-  game.form.UpdateBlobBody();
+  game.rules().UpdateBlobBody();
   EXPECT_EQ(world.wobblePoint, c);
   EXPECT_FLOAT_EQ(world.ringBulge[c], 5.0f);
   EXPECT_FLOAT_EQ(world.ringBulge[next], 5.4615383f - 1.0f);
@@ -73,7 +73,7 @@ TEST_F(BlobBody, ABulgeShowsInFullOnceThenIsClampedAtTenAndSinksByOne) {
     world.wobbleTimer = 0;
     world.wobblePoint = 60;  // pushes 56 .. 64, far from point 20
     world.ringBulge[20] = c.before;
-    game.form.UpdateBlobBody();
+    game.rules().UpdateBlobBody();
     EXPECT_EQ(world.ringY[20], std::nearbyint(51 + c.before + 300.0)) << c.before;
     EXPECT_FLOAT_EQ(world.ringBulge[20], c.after) << c.before;
   }
@@ -83,14 +83,14 @@ TEST_F(BlobBody, TheWobblePointDoesNotSinkButIsClampedToo) {
   world.ringBulge.fill(0.0f);
   world.wobblePoint = 60;
   world.ringBulge[60] = 9.0f;
-  game.form.UpdateBlobBody();
+  game.rules().UpdateBlobBody();
   EXPECT_FLOAT_EQ(world.ringBulge[60], 10.0f);
 }
 
 TEST_F(BlobBody, KeepsThePreviousOutlineAndPlacesPointsAroundTheCentre) {
   world.ringBulge.fill(0.0f);
   world.wobblePoint = 60;
-  game.form.UpdateBlobBody();
+  game.rules().UpdateBlobBody();
   const auto firstX = world.ringX;
   const auto firstY = world.ringY;
   EXPECT_EQ(world.ringX[0], 451);
@@ -99,7 +99,7 @@ TEST_F(BlobBody, KeepsThePreviousOutlineAndPlacesPointsAroundTheCentre) {
   EXPECT_EQ(world.ringY[20], 351);
 
   world.blobX = 500;
-  game.form.UpdateBlobBody();
+  game.rules().UpdateBlobBody();
   EXPECT_EQ(world.lastRingX, firstX);
   EXPECT_EQ(world.lastRingY, firstY);
   EXPECT_EQ(world.ringX[0], 551);
@@ -109,11 +109,11 @@ TEST_F(BlobBody, PowerUpTimersCountDownToZeroAndStayThere) {
   world.speedTicks = 1;
   world.powerTicks = 0;
   world.shieldTicks = 200;
-  game.form.UpdateBlobBody();
+  game.rules().UpdateBlobBody();
   EXPECT_EQ(world.speedTicks, 0);
   EXPECT_EQ(world.powerTicks, 0);
   EXPECT_EQ(world.shieldTicks, 199);
-  game.form.UpdateBlobBody();
+  game.rules().UpdateBlobBody();
   EXPECT_EQ(world.speedTicks, 0);
 }
 
@@ -122,7 +122,7 @@ TEST_F(BlobBody, ANewPointIsChosenEverySecondTickAndPushedForTwo) {
   world.wobblePoint = 0;
   std::vector<int16_t> points;
   for (int tick = 0; tick < 200; ++tick) {
-    game.form.WobbleBlob();
+    game.rules().WobbleBlob();
     points.push_back(world.wobblePoint);
   }
   EXPECT_EQ(points[0], 0) << "point 0 is pushed until the first choice";

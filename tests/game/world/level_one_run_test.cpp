@@ -6,12 +6,9 @@
 #include <limits>
 
 #include "headless/headless_game.h"
+#include "tests/game/game_test_support.h"
 
 namespace {
-
-// The number-pad key of each move direction, 0 up ... 7 up-left.
-constexpr std::array<Key, kDirections> kMoveKeys = {Key::Numpad8, Key::Numpad9, Key::Numpad6, Key::Numpad3,
-                                                    Key::Numpad2, Key::Numpad1, Key::Numpad4, Key::Numpad7};
 
 // Where an eat from rest carries the blob, by ring direction (0 right, clockwise):
 // 95 pixels along an axis, 72 per axis on a diagonal.
@@ -32,20 +29,20 @@ double Drift(double position, int direction, double speed, int ticks, double edg
 }
 
 // A simple player: crawls toward the nearest green organism and eats when an
-// eat would end where that organism is headed. It holds keys as a player does.
+// eat would end where that organism is headed. It holds controls as a player does.
 class ScriptedPlayer {
  public:
   explicit ScriptedPlayer(HeadlessGame& game) : game_(game), world_(game.world) {}
 
   void Act() {
-    game_.keyboard.ReleaseAll();
+    game_.controls = {};
     switch (game_.CurrentScreen()) {
       case Screen::Title:
-        game_.keyboard.Hold(Key::Enter);
+        game_.controls.Hold(Control::Start);
         return;
       case Screen::GameOver:
         ++gameOvers;
-        game_.keyboard.Hold(Key::Enter);
+        game_.controls.Hold(Control::Start);
         return;
       case Screen::Play:
         break;
@@ -97,15 +94,15 @@ class ScriptedPlayer {
   // The move directions on either side of the eat's ring direction.
   void HoldEatPair(int ringDirection) {
     const int move = (ringDirection + 2) % kDirections;
-    game_.keyboard.Hold(kMoveKeys[(move + 1) % kDirections]);
-    game_.keyboard.Hold(kMoveKeys[(move + 7) % kDirections]);
+    game_.controls.Hold(DirectionControl((move + 1) % kDirections));
+    game_.controls.Hold(DirectionControl((move + 7) % kDirections));
   }
 
   void CrawlToward(double x, double y) {
     // Move direction 0 is up and they run clockwise, 45 degrees apart.
     const double degrees = std::atan2(x - world_.blobX, world_.blobY - y) * 180 / 3.14159265358979;
     const int move = static_cast<int>(std::lround(degrees / 45 + 8)) % kDirections;
-    game_.keyboard.Hold(kMoveKeys[move]);
+    game_.controls.Hold(DirectionControl(move));
   }
 
   HeadlessGame& game_;
@@ -113,13 +110,12 @@ class ScriptedPlayer {
   int eatDirection_ = 0;
 };
 
-// From the title, through Enter and level 1, to the level-complete screen,
+// From the title, through Start and level 1, to the level-complete screen,
 // with the world sound after every tick. A lost game is retried with Start.
 TEST(LevelOneRun, AScriptedPlayerEatsItsWayToTheLevelsEnd) {
   for (const uint64_t seed : {11, 16}) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
-    NullCanvas canvas;
-    HeadlessGame game(HeadlessOptions{.firstSeed = seed, .canvas = &canvas});
+    HeadlessGame game(HeadlessOptions{.firstSeed = seed, .draw = false});
     game.Start();
     ScriptedPlayer player(game);
 
@@ -130,7 +126,7 @@ TEST(LevelOneRun, AScriptedPlayerEatsItsWayToTheLevelsEnd) {
       const WorldState& w = game.world;
       ASSERT_LE(w.health, 800);
       ASSERT_TRUE(w.blobX >= 0 && w.blobX <= 800 && w.blobY >= 0 && w.blobY <= 600);
-      if (w.playing == kTrue) {
+      if (w.playing) {
         for (float bulge : w.ringBulge) ASSERT_TRUE(bulge <= 10 && bulge > -1) << "tick " << ticks;
       }
     }
@@ -138,8 +134,8 @@ TEST(LevelOneRun, AScriptedPlayerEatsItsWayToTheLevelsEnd) {
         << "after " << ticks << " ticks, " << player.eats << " eats, " << player.gameOvers << " game overs";
     EXPECT_EQ(game.world.greensLeft, 0);
     EXPECT_EQ(game.world.level, 1);
-    EXPECT_EQ(game.world.playing, kFalse);
-    EXPECT_EQ(game.sounds.played.back(), "win.wav");
+    EXPECT_FALSE(game.world.playing);
+    EXPECT_EQ(game.sounds.played.back(), SoundEffect::Win);
     EXPECT_GE(player.eats, 3);  // nine greens take more than a couple of eats
   }
 }

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
-#include <vector>
 
 #include "game/world/numbers.h"
-#include "tests/game/world/organism_field.h"
+#include "tests/support/organism_field.h"
 
 namespace {
 
@@ -53,7 +51,7 @@ TEST_F(MoveOrganisms, EachAxisBouncesOffTheEdgesAndSlowsWhenFast) {
     }
     world.blobX = c.yAxis ? 700 : 400;
     world.blobY = c.yAxis ? 300 : 100;
-    game.form.MoveOrganisms();
+    game.rules().MoveOrganisms();
 
     const int16_t position =
         c.black ? (c.yAxis ? world.blackY[0] : world.blackX[0]) : (c.yAxis ? world.smallY[0] : world.smallX[0]);
@@ -70,7 +68,7 @@ TEST_F(MoveOrganisms, EachAxisBouncesOffTheEdgesAndSlowsWhenFast) {
 TEST_F(MoveOrganisms, SmallOrganismsFleeAndSpeedUpToFive) {
   // Right of the blob and level with it: x turns away, y keeps its course.
   PlaceSmall(0, kGreen, 420, kBlobY, 30, -1, -1, 4.5, 3.0);
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.smallDirX[0], 1);
   EXPECT_EQ(world.smallDirY[0], -1);
   EXPECT_EQ(world.smallSpeedX[0], 5.0);
@@ -80,7 +78,7 @@ TEST_F(MoveOrganisms, SmallOrganismsFleeAndSpeedUpToFive) {
 
   // Above and left of the blob.
   PlaceSmall(1, kRed, 380, 290, 30, 1, 1, 2.0, 2.0);
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.smallDirX[1], -1);
   EXPECT_EQ(world.smallDirY[1], -1);
 }
@@ -98,7 +96,7 @@ TEST_F(MoveOrganisms, SmallOrganismsFleeOnlyWithinReachAndBeforeTheLunge) {
     SCOPED_TRACE(::testing::Message() << "distance " << c.distance << " eatTimer " << c.eatTimer);
     PlaceSmall(0, kGreen, static_cast<int16_t>(kBlobX + c.distance), kBlobY, c.size, -1, 0, 2.0, 2.0);
     world.eatTimer = c.eatTimer;
-    game.form.MoveOrganisms();
+    game.rules().MoveOrganisms();
     EXPECT_EQ(world.smallDirX[0], c.flees ? 1 : -1);
     EXPECT_EQ(world.smallSpeedX[0], c.flees ? 3.0 : 2.0);
   }
@@ -110,7 +108,7 @@ TEST_F(MoveOrganisms, BlackOrganismTouchesWithinItsReach) {
     PlaceBlack(0, static_cast<int16_t>(kBlobX + distance), kBlobY, 50, -1, 0, 3.0, 3.0);
     world.health = 800;
     world.hitCooldown = 0;
-    game.form.MoveOrganisms();
+    game.rules().MoveOrganisms();
     EXPECT_EQ(world.health, touches ? 700 : 800) << distance;
   }
 }
@@ -132,7 +130,7 @@ constexpr std::array<Protection, 5> kProtections = {{
 TEST_F(MoveOrganisms, ATouchBouncesHurtsAndDentsUnlessProtected) {
   for (const Protection& p : kProtections) {
     SCOPED_TRACE(p.name);
-    game.sounds.played.clear();
+    Forget();
     world.ringBulge.fill(0);
     world.health = 800;
     world.hitCooldown = 0;
@@ -142,13 +140,13 @@ TEST_F(MoveOrganisms, ATouchBouncesHurtsAndDentsUnlessProtected) {
     world.eatTimer = p.eatTimer;
     // Right of the blob, heading into it.
     PlaceBlack(0, 440, 280, 50, -1, 1, 3.0, 3.0);
-    game.form.MoveOrganisms();
+    game.rules().MoveOrganisms();
 
     EXPECT_EQ(world.blackDirX[0], p.bounces ? 1 : -1);
     EXPECT_EQ(world.blackDirY[0], p.bounces ? -1 : 1);
     EXPECT_EQ(world.blackSpeedX[0], p.speedsUp ? 4.0 : 3.0);
     EXPECT_EQ(world.blackSpeedY[0], p.speedsUp ? 4.0 : 3.0);
-    EXPECT_EQ(game.sounds.played, p.hurts ? std::vector<std::string>{"die.wav"} : std::vector<std::string>{});
+    EXPECT_EQ(Asked(), p.hurts ? SoundList{SoundEffect::Die} : SoundList{});
     EXPECT_EQ(world.hurtSoundCooldown, p.hurts ? 7 : 0);
     EXPECT_EQ(world.health, p.hurts ? 700 : 800);
     EXPECT_EQ(world.hitCooldown, p.hurts ? 8 : 0);
@@ -161,14 +159,14 @@ TEST_F(MoveOrganisms, ATouchBouncesHurtsAndDentsUnlessProtected) {
 TEST_F(MoveOrganisms, ABlackTouchingAtTopSpeedMovesSevenThenIsCappedAtSix) {
   world.shieldTicks = 200;  // keeps the dents out of the way
   PlaceBlack(0, 430, kBlobY + 20, 50, 1, 1, 6.5, 6.0);
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.blackX[0], 437);
   EXPECT_EQ(world.blackY[0], 327);
   EXPECT_EQ(world.blackSpeedX[0], 7.0);
 
   // Out of reach on its next turn: capped back to 6 before it moves.
   world.blobX = 100;
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.blackX[0], 443);
   EXPECT_EQ(world.blackSpeedX[0], 6.0);
   EXPECT_EQ(world.blackSpeedY[0], 6.0);
@@ -176,12 +174,12 @@ TEST_F(MoveOrganisms, ABlackTouchingAtTopSpeedMovesSevenThenIsCappedAtSix) {
 
 TEST_F(MoveOrganisms, AMotionlessBlackStartsMovingAtItsFirstTouch) {
   PlaceBlack(0, 300, 100, 50, 0, 0, 3.0, 3.0);
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.blackX[0], 300);
   EXPECT_EQ(world.blackY[0], 100);
 
   PlaceBlack(0, 350, 260, 50, 0, 0, 3.0, 3.0);
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.blackDirX[0], -1);
   EXPECT_EQ(world.blackDirY[0], -1);
   EXPECT_EQ(world.blackX[0], 346);
@@ -193,28 +191,28 @@ TEST_F(MoveOrganisms, AMotionlessBlackStartsMovingAtItsFirstTouch) {
 TEST_F(MoveOrganisms, OnlyTheFirstOfSeveralTouchingBlacksTakesHealth) {
   PlaceBlack(4, 440, kBlobY, 50, -1, 0, 3.0, 3.0);
   HeadlessGame alone;
-  alone.form.SpawnOrganisms(30, 40, 0, 0, 0, 0, 0, 0);  // seeded as this field's generator: the same dents
+  alone.rules().SpawnOrganisms(kNoOrganisms);  // seeded as this field's generator: the same dents
   alone.world = world;
 
   PlaceBlack(11, 360, kBlobY, 50, 1, 0, 3.0, 3.0);
-  game.form.MoveOrganisms();
-  alone.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
+  alone.rules().MoveOrganisms();
 
   EXPECT_EQ(world.blackDirX[11], -1);
   EXPECT_EQ(world.health, 700);
   EXPECT_EQ(world.hitCooldown, 8);
   EXPECT_EQ(alone.world.health, 700);
   EXPECT_NE(world.ringBulge, alone.world.ringBulge) << "the second black organism dents too";
-  EXPECT_EQ(game.sounds.played, std::vector<std::string>{"die.wav"});
+  EXPECT_EQ(Asked(), SoundList{SoundEffect::Die});
 }
 
 TEST_F(MoveOrganisms, TheGraceAfterASpawnKeepsHealthButNotSoundOrDents) {
   world.hitCooldown = 30;
   PlaceBlack(0, 440, kBlobY, 50, -1, 0, 3.0, 3.0);
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.health, 800);
   EXPECT_EQ(world.hitCooldown, 30);
-  EXPECT_EQ(game.sounds.played, std::vector<std::string>{"die.wav"});
+  EXPECT_EQ(Asked(), SoundList{SoundEffect::Die});
   bool dented = false;
   for (float bulge : world.ringBulge) dented = dented || bulge != 0;
   EXPECT_TRUE(dented);
@@ -223,8 +221,8 @@ TEST_F(MoveOrganisms, TheGraceAfterASpawnKeepsHealthButNotSoundOrDents) {
 TEST_F(MoveOrganisms, TheHurtSoundWaitsForItsCooldown) {
   world.hurtSoundCooldown = 3;
   PlaceBlack(0, 440, kBlobY, 50, -1, 0, 3.0, 3.0);
-  game.form.MoveOrganisms();
-  EXPECT_TRUE(game.sounds.played.empty());
+  game.rules().MoveOrganisms();
+  EXPECT_TRUE(Asked().empty());
   EXPECT_EQ(world.hurtSoundCooldown, 3);
   EXPECT_EQ(world.health, 700);
 }
@@ -241,7 +239,7 @@ TEST_F(MoveOrganisms, DentsCopyABulgeAndAddToIt) {
     expected[target] = static_cast<float>(depth + expected[source]);
   }
   PlaceBlack(0, 440, kBlobY, 50, -1, 0, 3.0, 3.0);
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.ringBulge, expected);
 }
 
@@ -249,12 +247,12 @@ TEST_F(MoveOrganisms, EmptySlotsAreLeftAlone) {
   PlaceSmall(0, kEmpty, 420, kBlobY, 30, 1, 1, 2.0, 2.0);
   PlaceBlack(0, 440, kBlobY, 50, 1, 1, 3.0, 3.0);
   world.blackAlive[0] = kEmpty;
-  game.form.MoveOrganisms();
+  game.rules().MoveOrganisms();
   EXPECT_EQ(world.smallX[0], 420);
   EXPECT_EQ(world.smallSpeedX[0], 2.0);
   EXPECT_EQ(world.blackX[0], 440);
   EXPECT_EQ(world.health, 800);
-  EXPECT_TRUE(game.sounds.played.empty());
+  EXPECT_TRUE(Asked().empty());
 }
 
 }  // namespace

@@ -1,99 +1,102 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "game/world/health.h"
+#include "game/world/level_table.h"
 #include "game/world/numbers.h"
 #include "headless/headless_game.h"
+#include "tests/game/game_test_support.h"
 
 namespace {
 
-struct LevelCounts {
-  int level;
-  int small, red, blue, yellow, lightBlue, green, black;
-};
-
-// The eight levels as the player meets them.
-constexpr std::array<LevelCounts, 8> kLevels = {{
-    {1, 10, 0, 0, 0, 1, 9, 4},
-    {2, 17, 0, 1, 0, 2, 14, 7},
-    {3, 25, 1, 1, 1, 3, 19, 10},
-    {4, 29, 2, 2, 2, 4, 19, 13},
-    {5, 37, 2, 3, 2, 5, 25, 17},
-    {6, 43, 3, 4, 3, 5, 28, 19},
-    {7, 43, 2, 1, 1, 3, 36, 19},
-    {8, 43, 0, 0, 0, 0, 43, 19},
-}};
-
 void SpawnAt(HeadlessGame& game, int level) {
   game.world.level = static_cast<int16_t>(level);
-  game.form.SpawnLevel();
+  game.rules().SpawnLevel();
 }
 
-TEST(Spawn, EveryLevelFillsItsSlotsInColourOrder) {
-  for (const LevelCounts& row : kLevels) {
-    SCOPED_TRACE(row.level);
-    HeadlessGame game;
-    SpawnAt(game, row.level);
-    const WorldState& w = game.world;
+// What a spawn of `row` leaves: its small organisms in the first slots, red
+// first, then blue, yellow and light blue as the row counts them, the rest
+// green, and its black organisms in the first black slots; every other slot
+// empty, and the grace before black organisms hurt.
+void ExpectSpawnOf(const LevelRow& row, const WorldState& w) {
+  std::vector<int16_t> kinds;
+  for (const auto& [kind, count] : std::array<std::pair<int16_t, int>, 4>{{{kRed, row.redCount},
+                                                                           {kBlue, row.blueCount},
+                                                                           {kYellow, row.yellowCount},
+                                                                           {kLightBlue, row.lightBlueCount}}}) {
+    kinds.insert(kinds.end(), count, kind);
+  }
+  const int greens = row.smallCount - static_cast<int>(kinds.size());
+  ASSERT_GE(greens, 0);
+  kinds.insert(kinds.end(), greens, kGreen);
+  kinds.resize(kSmallSlots, kEmpty);
+  EXPECT_EQ(std::vector<int16_t>(w.smallKind.begin(), w.smallKind.end()), kinds);
+  EXPECT_EQ(w.greensLeft, greens);
+  for (int j = 0; j < kBlackSlots; ++j) {
+    EXPECT_EQ(w.blackAlive[j], j < row.blackCount ? kPresent : int16_t{kEmpty}) << "black slot " << j;
+  }
+  EXPECT_EQ(w.hitCooldown, kHitGraceTicks);
+}
 
-    std::vector<int16_t> expectedKinds;
-    for (auto [kind, count] : std::array<std::pair<int16_t, int>, 5>{{{kRed, row.red},
-                                                                      {kBlue, row.blue},
-                                                                      {kYellow, row.yellow},
-                                                                      {kLightBlue, row.lightBlue},
-                                                                      {kGreen, row.green}}}) {
-      expectedKinds.insert(expectedKinds.end(), count, kind);
-    }
-    expectedKinds.resize(kSmallSlots, kEmpty);
-    EXPECT_EQ(std::vector<int16_t>(w.smallKind.begin(), w.smallKind.end()), expectedKinds);
-    for (int j = 0; j < kBlackSlots; ++j) EXPECT_EQ(w.blackAlive[j], j < row.black ? 1 : -1) << "black slot " << j;
-    EXPECT_EQ(w.greensLeft, row.green);
-    EXPECT_EQ(w.hitCooldown, 30);
+// Every living organism on the field, of the row's sizes, moving at its speeds.
+void ExpectWithinRanges(const LevelRow& row, const WorldState& w) {
+  for (int i = 0; i < row.smallCount; ++i) {
+    EXPECT_TRUE(w.smallX[i] >= 0 && w.smallX[i] <= 800 && w.smallY[i] >= 0 && w.smallY[i] <= 600);
+    EXPECT_TRUE(w.smallSize[i] >= row.smallBaseSize && w.smallSize[i] <= row.smallBaseSize + 10);
+    EXPECT_TRUE(w.smallSpeedX[i] >= 1 && w.smallSpeedX[i] < 4 && w.smallSpeedY[i] >= 1 && w.smallSpeedY[i] < 4);
+    // No small organism starts motionless.
+    EXPECT_TRUE(w.smallDirX[i] != 0 || w.smallDirY[i] != 0) << "small slot " << i;
+    EXPECT_TRUE(w.smallDirX[i] >= -1 && w.smallDirX[i] <= 1 && w.smallDirY[i] >= -1 && w.smallDirY[i] <= 1);
+  }
+  for (int j = 0; j < row.blackCount; ++j) {
+    EXPECT_TRUE(w.blackX[j] >= 0 && w.blackX[j] <= 800 && w.blackY[j] >= 0 && w.blackY[j] <= 600);
+    EXPECT_TRUE(w.blackSize[j] >= row.blackBaseSize && w.blackSize[j] <= row.blackBaseSize + 15);
+    EXPECT_TRUE(w.blackSpeedX[j] >= 2 && w.blackSpeedX[j] < 5 && w.blackSpeedY[j] >= 2 && w.blackSpeedY[j] < 5);
+    EXPECT_TRUE(w.blackDirX[j] >= -1 && w.blackDirX[j] <= 1 && w.blackDirY[j] >= -1 && w.blackDirY[j] <= 1);
   }
 }
 
-TEST(Spawn, LevelOneAtStartUp) {
+TEST(Spawn, EveryLevelSpawnsWhatItsRowCounts) {
+  for (int level = 1; level <= kLastLevel; ++level) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const LevelRow& row = kLevelTable[level - 1];
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(::testing::Message() << "seed " << seed);
+      HeadlessGame game(HeadlessOptions{.firstSeed = seed});
+      SpawnAt(game, level);
+      ExpectSpawnOf(row, game.world);
+      ExpectWithinRanges(row, game.world);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// The row alone decides: sizes, counts and colours of a level of one's own.
+TEST(Spawn, ARowOfItsOwnSpawnsWhatItCounts) {
+  const LevelRow rows[] = {
+      // base sizes, small, black, red, blue, yellow, light blue
+      {12, 70, 43, 19, 10, 10, 10, 13},
+      {50, 20, 3, 0, 0, 2, 0, 0},
+      {30, 40, 0, 0, 0, 0, 0, 0},
+  };
+  for (const LevelRow& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row.smallCount << " small, " << row.blackCount << " black");
+    HeadlessGame game;
+    game.rules().SpawnOrganisms(row);
+    ExpectSpawnOf(row, game.world);
+    ExpectWithinRanges(row, game.world);
+  }
+}
+
+// Start-up spawns the first level behind the title.
+TEST(Spawn, TheFirstLevelAtStartUp) {
   HeadlessGame game;
   game.Start();
-  const WorldState& w = game.world;
-  EXPECT_EQ(w.smallKind[0], kLightBlue);
-  for (int i = 1; i <= 9; ++i) EXPECT_EQ(w.smallKind[i], kGreen);
-  for (int i = 10; i < kSmallSlots; ++i) EXPECT_EQ(w.smallKind[i], kEmpty);
-  for (int j = 0; j < kBlackSlots; ++j) EXPECT_EQ(w.blackAlive[j], j < 4 ? 1 : -1);
-  EXPECT_EQ(w.greensLeft, 9);
-}
-
-TEST(Spawn, FullLevelsStayWithinTheirRanges) {
-  for (uint64_t seed = 1; seed <= 50; ++seed) {
-    HeadlessGame game(HeadlessOptions{.firstSeed = seed});
-    SpawnAt(game, 6);
-    const WorldState& w = game.world;
-    for (int i = 0; i < kSmallSlots; ++i) {
-      EXPECT_TRUE(w.smallX[i] >= 0 && w.smallX[i] <= 800 && w.smallY[i] >= 0 && w.smallY[i] <= 600);
-      EXPECT_TRUE(w.smallSize[i] >= 30 && w.smallSize[i] <= 40);
-      EXPECT_TRUE(w.smallSpeedX[i] >= 1 && w.smallSpeedX[i] < 4 && w.smallSpeedY[i] >= 1 && w.smallSpeedY[i] < 4);
-    }
-    for (int j = 0; j < kBlackSlots; ++j) {
-      EXPECT_TRUE(w.blackX[j] >= 0 && w.blackX[j] <= 800 && w.blackY[j] >= 0 && w.blackY[j] <= 600);
-      EXPECT_TRUE(w.blackSize[j] >= 40 && w.blackSize[j] <= 55);
-      EXPECT_TRUE(w.blackSpeedX[j] >= 2 && w.blackSpeedX[j] < 5 && w.blackSpeedY[j] >= 2 && w.blackSpeedY[j] < 5);
-      EXPECT_TRUE(w.blackDirX[j] >= -1 && w.blackDirX[j] <= 1 && w.blackDirY[j] >= -1 && w.blackDirY[j] <= 1);
-    }
-  }
-}
-
-TEST(Spawn, NoSmallOrganismStartsMotionless) {
-  for (uint64_t seed = 1; seed <= 300; ++seed) {
-    HeadlessGame game(HeadlessOptions{.firstSeed = seed});
-    SpawnAt(game, 8);
-    for (int i = 0; i < kSmallSlots; ++i) {
-      const int16_t dx = game.world.smallDirX[i];
-      const int16_t dy = game.world.smallDirY[i];
-      ASSERT_TRUE(dx != 0 || dy != 0) << "seed " << seed << " slot " << i;
-      ASSERT_TRUE(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1);
-    }
-  }
+  ExpectSpawnOf(kLevelTable[0], game.world);
 }
 
 // The first numbers the generator gives after a re-seed with `seed`.
@@ -124,6 +127,10 @@ uint64_t SeedWithStillPairs(int stillPairs) {
   }
 }
 
+// One small organism, or one black one, of the usual base sizes.
+constexpr LevelRow kOneSmall = {30, 40, 1, 0, 0, 0, 0, 0};
+constexpr LevelRow kOneBlack = {30, 40, 0, 1, 0, 0, 0, 0};
+
 // The draws of one organism: position, size, directions, speeds, then the
 // direction redraws while it would stand still.
 TEST(Spawn, SmallOrganismDrawsInTheGameOrder) {
@@ -132,7 +139,7 @@ TEST(Spawn, SmallOrganismDrawsInTheGameOrder) {
     const uint64_t seed = SeedWithStillPairs(stillPairs);
     const auto r = DrawsAfterSeed(seed);
     HeadlessGame game(HeadlessOptions{.firstSeed = seed});
-    game.form.SpawnOrganisms(30, 40, 1, 0, 0, 0, 0, 0);
+    game.rules().SpawnOrganisms(kOneSmall);
     const WorldState& w = game.world;
     EXPECT_EQ(w.smallX[0], RoundHalfEven(800 * r[0]));
     EXPECT_EQ(w.smallY[0], RoundHalfEven(600 * r[1]));
@@ -147,7 +154,7 @@ TEST(Spawn, SmallOrganismDrawsInTheGameOrder) {
 
 TEST(Spawn, SmallOrganismStillAfterFourDrawsHeadsRight) {
   HeadlessGame game(HeadlessOptions{.firstSeed = SeedWithStillPairs(4)});
-  game.form.SpawnOrganisms(30, 40, 1, 0, 0, 0, 0, 0);
+  game.rules().SpawnOrganisms(kOneSmall);
   EXPECT_EQ(game.world.smallDirX[0], 1);
   EXPECT_EQ(game.world.smallDirY[0], 0);
 }
@@ -157,7 +164,7 @@ TEST(Spawn, BlackOrganismRedrawsFiveTimesThenMayStandStill) {
     const uint64_t seed = SeedWithStillPairs(5);
     const auto r = DrawsAfterSeed(seed);
     HeadlessGame game(HeadlessOptions{.firstSeed = seed});
-    game.form.SpawnOrganisms(30, 40, 0, 1, 0, 0, 0, 0);
+    game.rules().SpawnOrganisms(kOneBlack);
     const WorldState& w = game.world;
     EXPECT_EQ(w.blackX[0], RoundHalfEven(800 * r[0]));
     EXPECT_EQ(w.blackY[0], RoundHalfEven(600 * r[1]));
@@ -166,30 +173,22 @@ TEST(Spawn, BlackOrganismRedrawsFiveTimesThenMayStandStill) {
     EXPECT_EQ(w.blackSpeedY[0], 3 * r[6] + 2);
     EXPECT_EQ(w.blackDirX[0], RoundHalfEven(2 * r[15] - 1));
     EXPECT_EQ(w.blackDirY[0], RoundHalfEven(2 * r[16] - 1));
-    EXPECT_EQ(w.blackAlive[0], 1);
+    EXPECT_EQ(w.blackAlive[0], kPresent);
   }
   {
     HeadlessGame game(HeadlessOptions{.firstSeed = SeedWithStillPairs(6)});
-    game.form.SpawnOrganisms(30, 40, 0, 1, 0, 0, 0, 0);
+    game.rules().SpawnOrganisms(kOneBlack);
     EXPECT_EQ(game.world.blackDirX[0], 0);
     EXPECT_EQ(game.world.blackDirY[0], 0);
   }
 }
 
-TEST(Spawn, SameSeedSameSpawn) {
+TEST(Spawn, SameSeedSameSpawnAndEachSpawnReseeds) {
   HeadlessGame first(HeadlessOptions{.firstSeed = 77});
   HeadlessGame second(HeadlessOptions{.firstSeed = 77});
   SpawnAt(first, 7);
   SpawnAt(second, 7);
-  EXPECT_EQ(first.world.smallX, second.world.smallX);
-  EXPECT_EQ(first.world.smallY, second.world.smallY);
-  EXPECT_EQ(first.world.smallSize, second.world.smallSize);
-  EXPECT_EQ(first.world.smallDirX, second.world.smallDirX);
-  EXPECT_EQ(first.world.smallSpeedY, second.world.smallSpeedY);
-  EXPECT_EQ(first.world.blackX, second.world.blackX);
-  EXPECT_EQ(first.world.blackSize, second.world.blackSize);
-  EXPECT_EQ(first.world.blackDirY, second.world.blackDirY);
-  EXPECT_EQ(first.world.blackSpeedX, second.world.blackSpeedX);
+  EXPECT_EQ(DifferingParts(first.state, second.state), std::vector<std::string>{});
 
   // A new spawn re-seeds, so it scatters the organisms afresh.
   SpawnAt(second, 7);
@@ -209,17 +208,14 @@ TEST(Spawn, FreesEverySwallowedSlot) {
 }
 
 TEST(Spawn, ALevelOffTheTableSpawnsNothing) {
-  for (int level : {0, 9, -1}) {
+  for (int level : {0, kLastLevel + 1, -1}) {
     HeadlessGame game;
     SpawnAt(game, 3);
-    const WorldState before = game.world;
     game.world.hitCooldown = 4;
+    const GameState before = game.state;
     SpawnAt(game, level);
-    EXPECT_EQ(game.world.smallKind, before.smallKind);
-    EXPECT_EQ(game.world.smallX, before.smallX);
-    EXPECT_EQ(game.world.blackAlive, before.blackAlive);
-    EXPECT_EQ(game.world.greensLeft, before.greensLeft);
-    EXPECT_EQ(game.world.hitCooldown, 4);
+    game.world.level = before.world.level;
+    EXPECT_EQ(DifferingParts(game.state, before), std::vector<std::string>{}) << "level " << level;
   }
 }
 

@@ -1,0 +1,45 @@
+#include "app/command_line.h"
+
+#include <optional>
+
+const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled]
+
+  -w, --window  play in an 800 x 600 window; the display is left as it is
+  --scaled      fill the screen at its own resolution: the picture is scaled up,
+                its shape kept, with black bars at the sides
+  --help        this text
+
+Without an option the game switches the display to 800 x 600 while it runs and
+gives the desktop its size back when it ends.
+)";
+
+namespace {
+
+std::optional<ScreenChoice> ScreenOption(std::string_view argument) {
+  if (argument == "--window" || argument == "-w") return ScreenChoice::Window;
+  if (argument == "--scaled") return ScreenChoice::Scaled;
+  return std::nullopt;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine line;
+  std::optional<ScreenChoice> chosen;
+  for (const std::string_view argument : arguments) {
+    if (argument == "--help") {
+      line.help = true;
+    } else if (const std::optional<ScreenChoice> screen = ScreenOption(argument)) {
+      if (chosen && *chosen != *screen) {
+        line.error = "--window and --scaled cannot be used together";
+        return line;
+      }
+      chosen = screen;
+    } else {
+      line.error = "unknown option '" + std::string(argument) + "' (gelmora --help lists the options)";
+      return line;
+    }
+  }
+  line.screen = chosen.value_or(ScreenChoice::SwitchedMode);
+  return line;
+}

@@ -1,0 +1,107 @@
+// Gelmora: the game wired to the machine through SDL, run until its window closes.
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
+#include "game/shell/game.h"
+#include "platform/clock_seed_source.h"
+#include "platform/game_files.h"
+#include "platform/display_restore.h"
+#include "platform/ending_signals.h"
+#include "platform/main_loop.h"
+#include "platform/mixer_audio.h"
+#include "platform/mixer_music.h"
+#include "platform/mixer_sound_effects.h"
+#include "platform/pad_button_map_on_disk.h"
+#include "platform/picture_files.h"
+#include "platform/program_folder.h"
+#include "platform/raster_canvas.h"
+#include "platform/sdl_dialogs.h"
+#include "platform/sdl_display.h"
+#include "platform/sdl_keyboard.h"
+#include "platform/sdl_pad_poll.h"
+#include "platform/sdl_session.h"
+#include "platform/sdl_window.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+WindowStyle StyleFor(ScreenChoice screen) {
+  switch (screen) {
+    case ScreenChoice::SwitchedMode:
+      return WindowStyle::Borderless;
+    case ScreenChoice::Window:
+      return WindowStyle::Framed;
+    case ScreenChoice::Scaled:
+      return WindowStyle::Scaled;
+  }
+  return WindowStyle::Borderless;
+}
+
+// Only the switched mode touches the display; a window or the scaled picture
+// leaves the desktop as it is, and the game is told every switch went through.
+std::unique_ptr<Display> DisplayFor(ScreenChoice screen, const SdlWindow& window) {
+  if (screen == ScreenChoice::SwitchedMode) return std::make_unique<SdlDisplay>(window.handle());
+  return std::make_unique<SdlDesktopDisplay>(window.handle());
+}
+
+int RunGame(ScreenChoice screen) {
+  SdlSession session;
+  const std::string programFolder = ProgramFolder();
+  const std::string dataFolder = DataFolder(programFolder);
+  const auto pictures = LoadScreenPictures(dataFolder);
+  RasterCanvas canvas;
+  SdlWindow window(canvas, dataFolder, StyleFor(screen));
+  SdlKeyboard keyboard;
+  SdlPadPoll pad;
+  MixerAudio audio(std::cerr);
+  MixerSoundEffects sounds(audio, dataFolder, std::cerr);
+  MixerMusic music(audio, dataFolder + "/sound/" + kMusicFile, std::cerr);
+  const std::unique_ptr<Display> display = DisplayFor(screen, window);
+  SdlDialogs dialogs;
+  ClockSeedSource seeds;
+  PadButtonMapOnDisk padMap(PadButtonMapPath(programFolder, UserFolders::FromEnvironment()));
+
+  Game game(Platform{&canvas, pictures->screens, window, sounds, music, *display, dialogs, seeds, padMap, std::cerr});
+  // From here on a crash or an exit() anywhere still gives the desktop its mode back.
+  DisplayRestore restore(*display, display->CurrentSize());
+  game.Start();
+  RunMainLoop(window, pad, keyboard, [&game](const Controls& controls) { game.Tick(controls); });
+  game.End();
+  return 0;
+}
+
+}  // namespace
+
+// Every way out passes here: an error has already given the display back (the
+// SDL session unwinds) when it is reported. A signal that ended the game ends
+// the process once the game has shut down.
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLine line = ParseCommandLine(arguments);
+  if (!line.error.empty()) {
+    std::cerr << "Gelmora: " << line.error << '\n';
+    return kExitUsage;
+  }
+  if (line.help) {
+    std::cout << kGelmoraHelp;
+    return 0;
+  }
+  // A closed stderr must not end the game at its next message.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    const int status = RunGame(line.screen);
+    DieOfEndingSignal();
+    return status;
+  } catch (const std::exception& error) {
+    std::cerr << "Gelmora: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "Gelmora: an unknown error ended the game\n";
+  }
+  return 1;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <ostream>
+
+#include "game/input/controls.h"
+#include "game/render/screen_pictures.h"
+#include "game/rules/game_state.h"
+#include "game/rules/step.h"
+#include "game/shell/platform_interfaces.h"
+
+// What the game is wired to: the machine's side.
+struct Platform {
+  Canvas* canvas;  // null: nothing is drawn (a headless run that shows nothing)
+  const ScreenPictures& pictures;
+  MainWindow& window;
+  SoundEffects& sounds;
+  MusicPlayer& music;
+  Display& display;
+  Dialogs& dialogs;
+  SeedSource& seeds;
+  PadButtonMapSource& padMap;
+  std::ostream& errors;  // one-line reports for the player (stderr in the game)
+};
+
+// The game on a machine: it owns the game state, steps it once a tick with the
+// tick's controls, draws the frame, carries out what the step asked for and
+// presents the frame.
+class Game {
+ public:
+  explicit Game(const Platform& platform);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  GameState state{};
+
+  // Start-up: the window placed, the music started, the display switched, the
+  // title shown, the pad button map read.
+  void Start();
+  // One tick: step, draw, carry out, present.
+  void Tick(const Controls& controls);
+  // Shut-down: gives the display back.
+  void End();
+
+ private:
+  void CarryOut(const GameEvents& events);
+  void SetDisplayMode(DisplaySize size);
+  void LoadPadButtonMap();
+
+  Canvas* canvas_;
+  const ScreenPictures& pictures_;
+  MainWindow& window_;
+  SoundEffects& sounds_;
+  MusicPlayer& music_;
+  Display& display_;
+  Dialogs& dialogs_;
+  SeedSource& seeds_;
+  PadButtonMapSource& padMap_;
+  std::ostream& errors_;
+};

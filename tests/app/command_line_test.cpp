@@ -1,0 +1,47 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Case {
+  std::vector<std::string_view> arguments;
+  ScreenChoice screen;
+  bool help;
+  std::string_view errorNames;  // empty: no error
+};
+
+TEST(CommandLine, ChoosesTheScreenOrSaysWhatIsWrong) {
+  const Case cases[] = {
+      {{}, ScreenChoice::SwitchedMode, false, ""},
+      {{"--window"}, ScreenChoice::Window, false, ""},
+      {{"-w"}, ScreenChoice::Window, false, ""},
+      {{"-w", "--window"}, ScreenChoice::Window, false, ""},
+      {{"--scaled"}, ScreenChoice::Scaled, false, ""},
+      {{"--help"}, ScreenChoice::SwitchedMode, true, ""},
+      {{"--scaled", "--help"}, ScreenChoice::Scaled, true, ""},
+      {{"--fullscreen"}, ScreenChoice::SwitchedMode, false, "'--fullscreen'"},
+      {{"--window", "-x"}, ScreenChoice::SwitchedMode, false, "'-x'"},
+      {{"window"}, ScreenChoice::SwitchedMode, false, "'window'"},
+      {{"--window", "--scaled"}, ScreenChoice::SwitchedMode, false, "--window and --scaled"},
+      {{"--scaled", "-w"}, ScreenChoice::SwitchedMode, false, "--window and --scaled"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (std::string_view argument : c.arguments) shown += std::string(argument) + ' ';
+    SCOPED_TRACE("gelmora " + shown);
+    const CommandLine line = ParseCommandLine(c.arguments);
+    if (c.errorNames.empty()) {
+      EXPECT_EQ(line.error, "");
+      EXPECT_EQ(line.screen, c.screen);
+      EXPECT_EQ(line.help, c.help);
+    } else {
+      EXPECT_NE(line.error.find(c.errorNames), std::string::npos) << line.error;
+      EXPECT_EQ(line.error.find('\n'), std::string::npos) << "one line";
+    }
+  }
+}
+
+}  // namespace
