@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -87,20 +88,28 @@ TEST_F(SettingsFile, WhatTheFileSaysOrTheDefaults) {
   EXPECT_NE(errors.str().find("is longer than 4096 bytes"), std::string::npos) << errors.str();
 }
 
+// A folder in the file's place, or (unless root, who reads anything) a file
+// the player may not read.
 TEST_F(SettingsFile, AnUnreadableFileGivesTheDefaultsAndOneLine) {
-  fs::create_directories(path);  // a folder where the file should be
-  EXPECT_FALSE(ReadSettingsFile(path, errors).marks);
-  EXPECT_EQ(errors.str(), "Gelmora: the settings file " + path +
-                              " is not a plain file; playing with the default settings (marks off)\n");
-  fs::remove(path);
-
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  Lay("marks=on\n");
-  fs::permissions(path, fs::perms::none);
-  errors.str("");
-  EXPECT_FALSE(ReadSettingsFile(path, errors).marks);
-  EXPECT_EQ(errors.str(), "Gelmora: the settings file " + path +
-                              " cannot be read (Permission denied); playing with the default settings (marks off)\n");
+  std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[this] { fs::create_directories(path); }, "is not a plain file"},
+  };
+  if (geteuid() != 0) {
+    cases.push_back({[this] {
+                       Lay("marks=on\n");
+                       fs::permissions(path, fs::perms::none);
+                     },
+                     "cannot be read (Permission denied)"});
+  }
+  for (const auto& [lay, problem] : cases) {
+    SCOPED_TRACE(problem);
+    fs::remove_all(folder / "gelmora");
+    lay();
+    errors.str("");
+    EXPECT_FALSE(ReadSettingsFile(path, errors).marks);
+    EXPECT_EQ(errors.str(), "Gelmora: the settings file " + path + " " + problem +
+                                "; playing with the default settings (marks off)\n");
+  }
 }
 
 TEST_F(SettingsFile, WrittenWholeAndReadBack) {
