@@ -2,11 +2,15 @@
 
 #include <optional>
 
-const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled]
+const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled] [--marks]
 
   -w, --window  play in an 800 x 600 window; the display is left as it is
   --scaled      fill the screen at its own resolution: the picture is scaled up,
                 its shape kept, with black bars at the sides
+  --marks       mark every organism with its kind, for players who cannot tell
+                the colours apart: food a dot, speed a chevron, shield a ring,
+                power a star, health a plus; K turns the marks off and on while
+                playing and the game remembers the choice
   --help        this text
 
 Without an option the game switches the display to 800 x 600 while it runs and
@@ -29,6 +33,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   for (const std::string_view argument : arguments) {
     if (argument == "--help") {
       line.help = true;
+    } else if (argument == "--marks") {
+      line.marks = true;
     } else if (const std::optional<ScreenChoice> screen = ScreenOption(argument)) {
       if (chosen && *chosen != *screen) {
         line.error = "--window and --scaled cannot be used together";

@@ -13,6 +13,7 @@ enum class ScreenChoice {
 // What a Gelmora command line asks for.
 struct CommandLine {
   ScreenChoice screen = ScreenChoice::SwitchedMode;
+  bool marks = false;  // --marks: the organisms' marks on for this run
   bool help = false;
   // Set when the command line is wrong: why, in one line. The game does not start.
   std::string error;

@@ -3,15 +3,17 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
 #include "game/shell/game.h"
 #include "platform/clock_seed_source.h"
-#include "platform/game_files.h"
 #include "platform/display_restore.h"
 #include "platform/ending_signals.h"
+#include "platform/game_files.h"
 #include "platform/main_loop.h"
 #include "platform/mixer_audio.h"
 #include "platform/mixer_music.h"
@@ -26,6 +28,7 @@
 #include "platform/sdl_pad_poll.h"
 #include "platform/sdl_session.h"
 #include "platform/sdl_window.h"
+#include "platform/settings_file.h"
 
 namespace {
 
@@ -50,7 +53,16 @@ std::unique_ptr<Display> DisplayFor(ScreenChoice screen, const SdlWindow& window
   return std::make_unique<SdlDesktopDisplay>(window.handle());
 }
 
-int RunGame(ScreenChoice screen) {
+// The player's settings file, or none when there is no home to keep it in (said
+// once; the game plays on without remembering).
+std::optional<std::string> FindSettings() {
+  std::optional<std::string> path = SettingsPath(UserFolders::FromEnvironment());
+  if (!path) std::cerr << "Gelmora: the settings are not kept: neither XDG_CONFIG_HOME nor HOME is set\n";
+  return path;
+}
+
+int RunGame(const CommandLine& line) {
+  const ScreenChoice screen = line.screen;
   SdlSession session;
   const std::string programFolder = ProgramFolder();
   const std::string dataFolder = DataFolder(programFolder);
@@ -67,11 +79,22 @@ int RunGame(ScreenChoice screen) {
   ClockSeedSource seeds;
   PadButtonMapOnDisk padMap(PadButtonMapPath(programFolder, UserFolders::FromEnvironment()));
 
+  const std::optional<std::string> settingsPath = FindSettings();
+  Settings settings = settingsPath ? ReadSettingsFile(*settingsPath, std::cerr) : Settings{};
+
   Game game(Platform{&canvas, pictures->screens, window, sounds, music, *display, dialogs, seeds, padMap, std::cerr});
+  game.drawing.marks = settings.marks || line.marks;
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
   DisplayRestore restore(*display, display->CurrentSize());
   game.Start();
-  RunMainLoop(window, pad, keyboard, [&game](const Controls& controls) { game.Tick(controls); });
+  RunMainLoop(window, pad, keyboard, [&](const Controls& controls) {
+    // K is the player's display preference: it flips the marks and is kept for the next start.
+    if (keyboard.TakeMarksToggle()) {
+      settings.marks = game.drawing.marks = !game.drawing.marks;
+      if (settingsPath) WriteSettingsFile(*settingsPath, settings, std::cerr);
+    }
+    game.Tick(controls);
+  });
   game.End();
   return 0;
 }
@@ -95,7 +118,7 @@ int main(int argc, char** argv) {
   // A closed stderr must not end the game at its next message.
   std::signal(SIGPIPE, SIG_IGN);
   try {
-    const int status = RunGame(line.screen);
+    const int status = RunGame(line);
     DieOfEndingSignal();
     return status;
   } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 // One tick of the game at its busiest: level 8 with every organism slot full,
 // four organisms being digested, an eat under way and every power running.
 // Goals: the game alone under 20 us; with the clear and the drawing on the
-// raster canvas at most 10 times a bare memcpy of the background; with the
+// raster canvas at most 10 times a bare memcpy of the background, and with the
+// organisms' marks at most 1.1 times that without them; with the
 // present into a real window at most 4 ms (16% of the 25 ms tick) as a median;
 // and no heap allocation in any playing tick (allocs_per_tick 0).
 #include <benchmark/benchmark.h>
@@ -32,10 +33,12 @@ namespace {
 class BusiestTick {
  public:
   // `drawn`: on the raster canvas with the real screen pictures (throws when
-  // they cannot be loaded); otherwise no frame is drawn.
-  explicit BusiestTick(bool drawn) {
+  // they cannot be loaded), with the organisms' marks when `marks`; otherwise
+  // no frame is drawn.
+  explicit BusiestTick(bool drawn, bool marks = false) {
     HeadlessOptions options;
     options.draw = drawn;
+    options.drawing.marks = marks;
     if (drawn) {
       pictures_ = LoadScreenPictures(DataFolder(ProgramFolder()));
       options.canvas = &canvas_;
@@ -115,9 +118,9 @@ void RunTicks(benchmark::State& state, Tick tick) {
 }
 
 // Builds the drawn busiest tick, or says why there is none.
-std::optional<BusiestTick> DrawnTick(benchmark::State& state) {
+std::optional<BusiestTick> DrawnTick(benchmark::State& state, bool marks = false) {
   try {
-    return std::optional<BusiestTick>(std::in_place, true);
+    return std::optional<BusiestTick>(std::in_place, true, marks);
   } catch (const std::exception& error) {
     state.SkipWithError((std::string("no screen pictures beside the program: ") + error.what()).c_str());
     return std::nullopt;
@@ -158,6 +161,18 @@ void BM_DrawnTick(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_DrawnTick)->Unit(benchmark::kMicrosecond);
+
+// (2) with every organism's mark: at most 1.1 times BM_DrawnTick.
+void BM_DrawnTickWithMarks(benchmark::State& state) {
+  std::optional<BusiestTick> busiest = DrawnTick(state, true);
+  if (!busiest) return;
+  RunTicks(state, [&] {
+    busiest->Restore();
+    busiest->Tick();
+    benchmark::DoNotOptimize(busiest->canvas().pixels());
+  });
+}
+BENCHMARK(BM_DrawnTickWithMarks)->Unit(benchmark::kMicrosecond);
 
 // (3) The whole tick and its present into a real window (an X display is needed).
 void BM_PresentedTick(benchmark::State& state) {

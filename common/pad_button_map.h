@@ -58,11 +58,9 @@ using CapturedMask = std::optional<int32_t>;
 // Items 1 to 9 that were never captured are written as nothing; item 10 as 0.
 std::string FormatPadButtonMap(const std::array<CapturedMask, kPadButtonCount>& masks);
 
-// Writes the map file whole or not at all: the line goes to a new file of a
-// unique name beside `path` (created afresh, never through a link), is flushed
-// to disk, and the file is renamed over the map; nothing else in the folder is
-// touched. The map keeps its permissions (a first one gets rw-r--r--); the
-// folder is created when missing. Returns an empty string on success, else a
-// message that names the file and the reason, the old map left as it was.
+// Writes the map file whole or not at all (WriteWholeFile, common/whole_file.h):
+// the map keeps its permissions (a first one gets rw-r--r--). Returns an empty
+// string on success, else a message that names the file and the reason, the old
+// map left as it was.
 std::string WritePadButtonMapFile(const std::string& path,
                                   const std::array<CapturedMask, kPadButtonCount>& masks);

@@ -15,7 +15,9 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
       game_(Platform{CanvasFor(options, canvas), options.pictures ? *options.pictures : pictures.screens(), window,
                      sounds, music, display, dialogs, seeds, padMap, errors}),
       state(game_.state),
-      world(game_.state.world) {}
+      world(game_.state.world) {
+  game_.drawing = options.drawing;
+}
 
 void HeadlessGame::Start() { game_.Start(); }
 

@@ -27,6 +27,7 @@ struct HeadlessOptions {
   bool draw = true;
   Canvas* canvas = nullptr;
   const ScreenPictures* pictures = nullptr;
+  DrawOptions drawing{};  // the organisms' marks
 };
 
 class HeadlessGame {
@@ -44,6 +45,8 @@ class HeadlessGame {
   // Runs the shut-down.
   void End() { game_.End(); }
   Screen CurrentScreen() const { return state.screen; }
+  // How the frames are drawn from here on.
+  DrawOptions& drawing() { return game_.drawing; }
 
   // The game's rules on this game's state, with `controls` held, for a test of
   // one procedure; what they ask of the machine is noted in `events`.

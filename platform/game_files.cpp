@@ -31,6 +31,14 @@ std::optional<std::string> Variable(const char* name) {
   return std::string(value);
 }
 
+// The player's own folder of the game, by the base directory rules: a relative
+// XDG_CONFIG_HOME is to be ignored.
+std::optional<fs::path> PlayersFolder(const UserFolders& user) {
+  if (user.configHome && fs::path(*user.configHome).is_absolute()) return fs::path(*user.configHome) / "gelmora";
+  if (!user.home) return std::nullopt;
+  return fs::path(*user.home) / ".config" / "gelmora";
+}
+
 }  // namespace
 
 std::string DataFolder(const std::string& programFolder) {
@@ -58,10 +66,13 @@ std::string PadButtonMapPath(const std::string& programFolder, const UserFolders
   while (!IsFolder(existing) && existing != programFolder) existing = existing.parent_path();
   if (!installed && access(existing.c_str(), W_OK) == 0) return programFolder + kPadButtonMapRelativePath;
 
-  // The base directory rules: a relative XDG_CONFIG_HOME is to be ignored.
-  if (user.configHome && fs::path(*user.configHome).is_absolute()) {
-    return (fs::path(*user.configHome) / "gelmora" / "buttons.txt").string();
-  }
-  if (!user.home) throw std::runtime_error("cannot find the pad button map: neither XDG_CONFIG_HOME nor HOME is set");
-  return (fs::path(*user.home) / ".config" / "gelmora" / "buttons.txt").string();
+  const std::optional<fs::path> players = PlayersFolder(user);
+  if (!players) throw std::runtime_error("cannot find the pad button map: neither XDG_CONFIG_HOME nor HOME is set");
+  return (*players / "buttons.txt").string();
+}
+
+std::optional<std::string> SettingsPath(const UserFolders& user) {
+  const std::optional<fs::path> players = PlayersFolder(user);
+  if (!players) return std::nullopt;
+  return (*players / "settings").string();
 }

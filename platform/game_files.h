@@ -25,3 +25,8 @@ struct UserFolders {
 // $XDG_CONFIG_HOME/gelmora/buttons.txt (~/.config when the variable is unset,
 // empty or relative). Throws std::runtime_error when there is no home.
 std::string PadButtonMapPath(const std::string& programFolder, const UserFolders& user);
+
+// The player's settings: $XDG_CONFIG_HOME/gelmora/settings (~/.config when the
+// variable is unset, empty or relative), whether installed or not; none when
+// there is no home either.
+std::optional<std::string> SettingsPath(const UserFolders& user);

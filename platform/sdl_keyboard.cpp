@@ -47,6 +47,8 @@ constexpr std::array<KeyControl, 25> kKeyControls = {{
 
 void SdlKeyboard::HandleEvent(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN) return;
+  // The key that types k, wherever the layout puts it; a held key's repeats flip nothing.
+  if (event.key.keysym.sym == SDLK_k && event.key.repeat == 0) marksToggled_ = !marksToggled_;
   for (size_t k = 0; k < kKeyControls.size(); ++k) {
     if (kKeyControls[k].scancode == event.key.keysym.scancode) pressed_ |= uint32_t{1} << k;
   }
@@ -64,4 +66,10 @@ Controls SdlKeyboard::Sample() {
   }
   pressed_ = 0;
   return controls;
+}
+
+bool SdlKeyboard::TakeMarksToggle() {
+  const bool toggled = marksToggled_;
+  marksToggled_ = false;
+  return toggled;
 }

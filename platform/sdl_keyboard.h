@@ -19,6 +19,12 @@ class SdlKeyboard {
   // buttons are left for the pad to fill.
   Controls Sample();
 
+  // Whether K, by its name on the player's layout, was pressed an odd number
+  // of times since the last call: the organisms' marks are to be turned over.
+  // A display preference, so it stays out of the controls.
+  bool TakeMarksToggle();
+
  private:
   uint32_t pressed_ = 0;  // by key of the key table, since the last sample
+  bool marksToggled_ = false;
 };

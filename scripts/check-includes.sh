@@ -38,7 +38,8 @@ rules=(
   "sim/*                   | $below_the_roots                                      | none"
   "bench/startup/*         | none                                                  | X11"
   "bench/*                 | $below_the_roots                                      | GoogleBenchmark"
-  "tools/*                 | tools/ game/rules/sound_effect.h game/render/screen_pictures.h | cairo"
+  "tools/*                 | tools/ game/rules/sound_effect.h game/render/screen_pictures.h
+                             game/render/organism_marks.h                          | cairo"
   "tests/platform/*        | $everything                                           | GoogleTest SDL2 POSIX"
   "tests/padsetup/*        | $everything                                           | GoogleTest SDL2 POSIX"
   "tests/*                 | $everything                                           | GoogleTest POSIX"

@@ -22,6 +22,8 @@ Usage: gelmora-sim [options]
                     and the named world fields; "all" names every field
   --frames DIR      write the canvas as DIR/frame-NNNNNN.png ...
   --every K         ... every K ticks (default 1)
+  --marks           the frames show each organism's mark of its kind, as
+                    Gelmora --marks does; the run itself is the same
   --check           after each tick check the invariants; the first broken one
                     ends the run with status 1
   --state-hash      print a hash of the whole world after each tick ("TICK HASH",
@@ -100,6 +102,8 @@ SimOptions ParseOptions(std::span<const std::string_view> arguments) {
       options.stateHash = true;
     } else if (option == "--bot") {
       options.bot = true;
+    } else if (option == "--marks") {
+      options.marks = true;
     } else {
       throw UsageError("unknown argument '" + std::string(option) + "' (see --help)");
     }

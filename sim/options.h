@@ -21,6 +21,7 @@ struct SimOptions {
   bool check = false;
   bool stateHash = false;
   bool bot = false;  // the built-in player holds the controls instead of a script
+  bool marks = false;  // the frames show each organism's mark; the run is the same
 };
 
 // Parses the arguments after the program name; throws UsageError naming the

@@ -46,6 +46,7 @@ Simulation::Simulation(const SimOptions& options, Script script, std::string pad
   game.padMapText = std::move(padMapText);
   game.padMapSource = options_.mapPath.value_or(game.padMapSource);
   game.draw = false;  // no frame is drawn unless it is written
+  game.drawing.marks = options_.marks;
   if (options_.framesFolder) {
     game.draw = true;
     frames_ = std::make_unique<FrameWriter>(*options_.framesFolder, options_.frameEvery, RunningDataFolder());

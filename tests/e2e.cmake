@@ -8,6 +8,7 @@ foreach(name
     hostile_pictures_e2e
     install_e2e
     letter_keys_e2e
+    marks_key_e2e
     refused_mode_e2e
     scaled_option_e2e
     signals_e2e

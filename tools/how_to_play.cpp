@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 
+#include "game/render/organism_marks.h"
 #include "game/render/screen_pictures.h"
 #include "tools/assets.h"
 #include "tools/picture_kit.h"
@@ -115,9 +117,42 @@ void ArrowKeys(cairo_t* cr, double centreX, double centreY, std::initializer_lis
   CentredTextAt(cr, centreX, centreY + 62, example, 14, Weight::Regular, kPale);
 }
 
-void Rule(cairo_t* cr, double x, double y, Rgb colour, const char* text) {
-  Ball(cr, x + 11, y - 6, 22, colour);
-  TextAt(cr, x + 32, y, text, 18, Weight::Regular, kWhite);
+// The game's mark of a kind (1 green to 5 light blue) over a ball, as the
+// game draws it over the ball's core, `core` pixels wide.
+void Mark(cairo_t* cr, double x, double y, double core, int kind) {
+  const OrganismMark& mark = kOrganismMarks[kind - 1];
+  const double ink = mark.white ? 1 : 0;
+  cairo_set_source_rgb(cr, ink, ink, ink);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int s = 0; s < mark.strokeCount; ++s) {
+    const MarkStroke& stroke = mark.strokes[s];
+    const double x1 = x + stroke.x1 * core, y1 = y + stroke.y1 * core;
+    switch (stroke.shape) {
+      case MarkShape::Dot:
+        cairo_arc(cr, x1, y1, stroke.width * core / 2, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        break;
+      case MarkShape::Line:
+        cairo_set_line_width(cr, stroke.width * core);
+        cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x + stroke.x2 * core, y + stroke.y2 * core);
+        cairo_stroke(cr);
+        break;
+      case MarkShape::Ring:
+        cairo_set_line_width(cr, stroke.width * core);
+        cairo_arc(cr, x1, y1, (stroke.across - stroke.width) * core / 2, 0, 2 * std::numbers::pi);
+        cairo_stroke(cr);
+        break;
+    }
+  }
+}
+
+// A ball of the kind's colour with the kind's mark (none for black, kind 0), and the rule beside it.
+void Rule(cairo_t* cr, double x, double y, Rgb colour, int kind, const char* text) {
+  constexpr double kBall = 26;
+  Ball(cr, x + 13, y - 6, kBall, colour);
+  if (kind > 0) Mark(cr, x + 13, y - 6, kBall * 0.62, kind);
+  TextAt(cr, x + 34, y, text, 18, Weight::Regular, kWhite);
 }
 
 }  // namespace
@@ -127,12 +162,16 @@ void MakeHowToPlay(const std::string& folder) {
   FillBackdrop(p.cr, {0.06, 0.12, 0.20}, {0.02, 0.04, 0.08});
   CentredText(p.cr, 55, "How to play", 40, Weight::Bold, {0.55, 0.95, 0.55});
 
-  Rule(p.cr, 60, 88, kBlack, "Avoid the black organisms: they take your health.");
-  Rule(p.cr, 60, 117, kGreen, "Eat all the green ones to win the level.");
-  Rule(p.cr, 60, 146, kRed, "Red gives speed");
-  Rule(p.cr, 420, 146, kBlue, "Blue gives shields");
-  Rule(p.cr, 60, 175, kYellow, "Yellow lets you eat black ones");
-  Rule(p.cr, 420, 175, kLightBlue, "Light blue gives health");
+  // Each ball carries the mark the game can draw on its kind (K, or --marks).
+  Rule(p.cr, 60, 88, kBlack, 0, "Avoid the black organisms: they take your health.");
+  Rule(p.cr, 60, 117, kGreen, 1, "Eat all the green ones to win the level.");
+  Rule(p.cr, 60, 146, kRed, 2, "Red gives speed");
+  Rule(p.cr, 420, 146, kBlue, 3, "Blue gives shields");
+  Rule(p.cr, 60, 175, kYellow, 4, "Yellow lets you eat black ones");
+  Rule(p.cr, 420, 175, kLightBlue, 5, "Light blue gives health");
+  TextAt(p.cr, 94, 195,
+         "K in play shows these marks: food a dot, speed an arrow, shield a ring, power a star, health a plus.", 13,
+         Weight::Regular, kPale);
 
   CentredText(p.cr, 214, "Hold one button to move. Hold two buttons to eat toward the one between them.", 17,
               Weight::Regular, kHint);

@@ -1,10 +1,11 @@
 #include "game/render/draw_frame.h"
 
-void DrawFrame(const GameState& state, FrameContent frame, const ScreenPictures& pictures, Canvas& canvas) {
+void DrawFrame(const GameState& state, FrameContent frame, const ScreenPictures& pictures, Canvas& canvas,
+               DrawOptions options) {
   canvas.Clear(ScreenPicture(pictures, frame.picture));
   if (!frame.playField) return;
-  DrawOrganisms(state.world, canvas);
-  DrawSwallowedOrganisms(state.world, canvas);
+  DrawOrganisms(state.world, canvas, options);
+  DrawSwallowedOrganisms(state.world, canvas, options);
   DrawBlob(state.world, canvas);
   DrawHealthBar(state.world, canvas);
 }

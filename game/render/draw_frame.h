@@ -4,13 +4,25 @@
 #include "game/rules/game_state.h"
 #include "game/rules/step.h"
 
+// How the player asked the frames to be drawn: a preference of the display,
+// kept by the shell, never part of the game's state or its rules.
+struct DrawOptions {
+  bool marks = false;  // each organism carries the mark of its kind
+};
+
 // Draws a tick's frame from the game state alone: the screen's picture and,
 // when a level was in play, bottom to top the organisms, the swallowed ones,
 // the blob and the health bar.
-void DrawFrame(const GameState& state, FrameContent frame, const ScreenPictures& pictures, Canvas& canvas);
+void DrawFrame(const GameState& state, FrameContent frame, const ScreenPictures& pictures, Canvas& canvas,
+               DrawOptions options = {});
 
 // The layers of the play field, each drawn from the world as the tick left it.
-void DrawOrganisms(const WorldState& world, Canvas& canvas);
-void DrawSwallowedOrganisms(const WorldState& world, Canvas& canvas);
+void DrawOrganisms(const WorldState& world, Canvas& canvas, DrawOptions options = {});
+void DrawSwallowedOrganisms(const WorldState& world, Canvas& canvas, DrawOptions options = {});
 void DrawBlob(const WorldState& world, Canvas& canvas);
 void DrawHealthBar(const WorldState& world, Canvas& canvas);
+
+// The mark of an organism's kind (game/render/organism_marks.h) over a ball
+// whose core, `core` pixels wide, is painted `coreColour`; nothing for a black
+// organism or a core too small to show one.
+void DrawOrganismMark(Canvas& canvas, int16_t kind, int16_t x, int16_t y, int16_t core, Color coreColour);

@@ -48,11 +48,17 @@ BallColours BlackColours(int16_t powerTicks, int slot) {
 
 }  // namespace
 
-void DrawOrganisms(const WorldState& world, Canvas& canvas) {
+void DrawOrganisms(const WorldState& world, Canvas& canvas, DrawOptions options) {
   for (int i = 0; i < kSmallSlots; ++i) {
     const int16_t kind = world.smallKind[i];
     if (kind < kGreen || kind > kLightBlue) continue;
-    DrawBall(canvas, world.smallX[i], world.smallY[i], world.smallSize[i], kSmallColours[kind - kGreen]);
+    const BallColours& colours = kSmallColours[kind - kGreen];
+    DrawBall(canvas, world.smallX[i], world.smallY[i], world.smallSize[i], colours);
+    // Right over its own ball, so that an organism drawn later covers the mark too.
+    if (options.marks) {
+      DrawOrganismMark(canvas, kind, world.smallX[i], world.smallY[i],
+                       Narrow16(world.smallSize[i] + kDiscWidthOverSize[kDiscs - 1]), colours[kDiscs - 1]);
+    }
   }
   for (int j = 0; j < kBlackSlots; ++j) {
     if (world.blackAlive[j] == kEmpty) continue;

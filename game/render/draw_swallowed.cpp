@@ -21,7 +21,7 @@ constexpr std::array<std::array<Color, kDiscs>, 6> kDigestColours = {{
 
 }  // namespace
 
-void DrawSwallowedOrganisms(const WorldState& world, Canvas& canvas) {
+void DrawSwallowedOrganisms(const WorldState& world, Canvas& canvas, DrawOptions options) {
   for (int s = 0; s < kSwallowedSlots; ++s) {
     const int16_t kind = world.swallowedKind[s];
     if (kind < kGreen || kind > kBlack) continue;
@@ -29,6 +29,12 @@ void DrawSwallowedOrganisms(const WorldState& world, Canvas& canvas) {
       canvas.SetPenWidth(Round16(world.swallowedSize[s] / kDiscDivisors[disc]));
       canvas.SetPenColor(kDigestColours[kind - kGreen][disc]);
       canvas.Plot(world.swallowedX[s], world.swallowedY[s]);
+    }
+    // The mark shrinks with the core as the organism is digested, until too small to show.
+    if (options.marks) {
+      DrawOrganismMark(canvas, kind, world.swallowedX[s], world.swallowedY[s],
+                       Round16(world.swallowedSize[s] / kDiscDivisors[kDiscs - 1]),
+                       kDigestColours[kind - kGreen][kDiscs - 1]);
     }
   }
 }

@@ -23,7 +23,7 @@ void Game::Start() {
 
 void Game::Tick(const Controls& controls) {
   const TickResult tick = StepGame(state, controls, seeds_);
-  if (canvas_ != nullptr) DrawFrame(state, tick.frame, pictures_, *canvas_);
+  if (canvas_ != nullptr) DrawFrame(state, tick.frame, pictures_, *canvas_, drawing);
   CarryOut(tick.events);
   window_.PresentCanvas();
 }

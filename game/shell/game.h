@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "game/input/controls.h"
+#include "game/render/draw_frame.h"
 #include "game/render/screen_pictures.h"
 #include "game/rules/game_state.h"
 #include "game/rules/step.h"
@@ -31,6 +32,9 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   GameState state{};
+  // How the frames are drawn, as the player chose (the organisms' marks); the
+  // game plays the same whatever it says.
+  DrawOptions drawing{};
 
   // Start-up: the window placed, the music started, the display switched, the
   // title shown, the pad button map read.

@@ -11,6 +11,7 @@ struct Case {
   ScreenChoice screen;
   bool help;
   std::string_view errorNames;  // empty: no error
+  bool marks = false;
 };
 
 TEST(CommandLine, ChoosesTheScreenOrSaysWhatIsWrong) {
@@ -22,6 +23,10 @@ TEST(CommandLine, ChoosesTheScreenOrSaysWhatIsWrong) {
       {{"--scaled"}, ScreenChoice::Scaled, false, ""},
       {{"--help"}, ScreenChoice::SwitchedMode, true, ""},
       {{"--scaled", "--help"}, ScreenChoice::Scaled, true, ""},
+      {{"--marks"}, ScreenChoice::SwitchedMode, false, "", true},
+      {{"-w", "--marks"}, ScreenChoice::Window, false, "", true},
+      {{"--marks", "--scaled", "--marks"}, ScreenChoice::Scaled, false, "", true},
+      {{"--mark"}, ScreenChoice::SwitchedMode, false, "'--mark'"},
       {{"--fullscreen"}, ScreenChoice::SwitchedMode, false, "'--fullscreen'"},
       {{"--window", "-x"}, ScreenChoice::SwitchedMode, false, "'-x'"},
       {{"window"}, ScreenChoice::SwitchedMode, false, "'window'"},
@@ -37,6 +42,7 @@ TEST(CommandLine, ChoosesTheScreenOrSaysWhatIsWrong) {
       EXPECT_EQ(line.error, "");
       EXPECT_EQ(line.screen, c.screen);
       EXPECT_EQ(line.help, c.help);
+      EXPECT_EQ(line.marks, c.marks);
     } else {
       EXPECT_NE(line.error.find(c.errorNames), std::string::npos) << line.error;
       EXPECT_EQ(line.error.find('\n'), std::string::npos) << "one line";

@@ -54,19 +54,25 @@ TEST_F(GameFiles, AnInstalledGameReadsItsDataFromShareAndTheMapFromThePlayersFol
   }
 }
 
+// The settings live in the player's folder whether the game is installed or not.
 TEST_F(GameFiles, ThePlayersFolderFollowsTheBaseDirectoryRules) {
   const std::string games = Folder("usr/games");
   Folder("usr/share/games/gelmora");
   const struct {
     UserFolders user;
     std::string map;
+    std::string settings;
   } cases[] = {
-      {{"/home/ann/.cfg", "/home/ann"}, "/home/ann/.cfg/gelmora/buttons.txt"},
-      {{std::nullopt, "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt"},
-      {{"relative/cfg", "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt"},
+      {{"/home/ann/.cfg", "/home/ann"}, "/home/ann/.cfg/gelmora/buttons.txt", "/home/ann/.cfg/gelmora/settings"},
+      {{std::nullopt, "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt", "/home/ann/.config/gelmora/settings"},
+      {{"relative/cfg", "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt", "/home/ann/.config/gelmora/settings"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PadButtonMapPath(games, c.user), c.map);
+  for (const auto& c : cases) {
+    EXPECT_EQ(PadButtonMapPath(games, c.user), c.map);
+    EXPECT_EQ(SettingsPath(c.user), c.settings);
+  }
   EXPECT_THROW(PadButtonMapPath(games, UserFolders{}), std::runtime_error);
+  EXPECT_EQ(SettingsPath(UserFolders{}), std::nullopt);
 }
 
 TEST_F(GameFiles, AnUnpackedCopyThatCannotBeWrittenKeepsTheMapInThePlayersFolder) {

@@ -83,4 +83,42 @@ TEST_F(SdlKeyboardEvents, ATapBetweenTwoSamplesIsHeldForTheNextSampleOnly) {
   EXPECT_EQ(keyboard.Sample(), Holding({Control::Right}));
 }
 
+// K turns the marks over by the key's name: wherever the layout puts the key
+// that types k; the key in K's place that types something else does nothing.
+// It holds no control, and a held K's repeats count once.
+TEST_F(SdlKeyboardEvents, KByItsNameTurnsTheMarksOverAndHoldsNoControl) {
+  const auto press = [this](SDL_Scancode scancode, SDL_Keycode name, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = repeat;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = name;
+    keyboard.HandleEvent(event);
+  };
+  const struct {
+    const char* what;
+    std::vector<std::pair<SDL_Scancode, SDL_Keycode>> presses;
+    bool toggled;
+  } kCases[] = {
+      {"nothing", {}, false},
+      {"K on QWERTY", {{SDL_SCANCODE_K, SDLK_k}}, true},
+      {"k typed by another place (Dvorak's V key)", {{SDL_SCANCODE_V, SDLK_k}}, true},
+      {"K's place typing t (Dvorak)", {{SDL_SCANCODE_K, SDLK_t}}, false},
+      {"K twice between two ticks", {{SDL_SCANCODE_K, SDLK_k}, {SDL_SCANCODE_K, SDLK_k}}, false},
+      {"K three times", {{SDL_SCANCODE_K, SDLK_k}, {SDL_SCANCODE_K, SDLK_k}, {SDL_SCANCODE_K, SDLK_k}}, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [scancode, name] : c.presses) press(scancode, name);
+    EXPECT_EQ(keyboard.Sample(), Controls{});
+    EXPECT_EQ(keyboard.TakeMarksToggle(), c.toggled);
+    EXPECT_FALSE(keyboard.TakeMarksToggle()) << "taken once";
+  }
+  press(SDL_SCANCODE_K, SDLK_k);
+  press(SDL_SCANCODE_K, SDLK_k, 1);
+  press(SDL_SCANCODE_K, SDLK_k, 1);
+  EXPECT_TRUE(keyboard.TakeMarksToggle()) << "a held K's repeats";
+}
+
 }  // namespace

@@ -181,7 +181,7 @@ TEST(SimProgram, HelpDescribesEveryOption) {
   const SimRun run = RunSim({"--help"});
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--seed", "--script", "--map", "--ticks", "--fields", "--frames", "--every", "--check",
-                             "--state-hash", "--bot", "pad=MASK", "kp1"}) {
+                             "--state-hash", "--bot", "--marks", "pad=MASK", "kp1"}) {
     EXPECT_THAT(run.out, HasSubstr(option));
   }
 }

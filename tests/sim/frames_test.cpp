@@ -45,4 +45,24 @@ TEST(SimFrames, WritesEveryKthCanvasAsTheGameDrawsIt) {
   EXPECT_EQ(game.CurrentScreen(), Screen::Play);
 }
 
+// --marks is the frames' alone: the printed run is the same byte for byte,
+// the title's frame the same, the play field's frames carry the marks.
+TEST(SimFrames, MarksChangeTheFramesAndNothingOfTheRun) {
+  const ScratchFolder folder;
+  const std::string script = "1 start\n30 kp6\n6 kp9 kp3\n";
+  std::vector<std::string> plain = {"--seed", "9", "--script", "-", "--fields", "all", "--state-hash",
+                                    "--frames", folder.Path("plain"), "--every", "37"};
+  std::vector<std::string> marked = plain;
+  marked[8] = folder.Path("marked");
+  marked.push_back("--marks");
+  const SimRun withoutMarks = RunSim(plain, script);
+  const SimRun withMarks = RunSim(marked, script);
+  ASSERT_EQ(withoutMarks.status, 0) << withoutMarks.err;
+  ASSERT_EQ(withMarks.status, 0) << withMarks.err;
+  EXPECT_EQ(withMarks.out, withoutMarks.out);
+  const Picture a = LoadPicture(folder.Path("plain") + "/frame-000037.png");
+  const Picture b = LoadPicture(folder.Path("marked") + "/frame-000037.png");
+  EXPECT_NE(a.pixels, b.pixels);
+}
+
 }  // namespace

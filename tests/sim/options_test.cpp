@@ -16,7 +16,7 @@ SimOptions Parse(std::vector<std::string_view> arguments) { return ParseOptions(
 TEST(SimOptions, EveryOptionLands) {
   const SimOptions options = Parse({"--seed", "18446744073709551615", "--script", "-", "--map", "m.txt", "--ticks",
                                     "1000000", "--fields", "health,blobX", "--frames", "out", "--every", "25",
-                                    "--check", "--state-hash"});
+                                    "--check", "--state-hash", "--marks"});
   EXPECT_EQ(options.seed, 18446744073709551615ull);
   EXPECT_EQ(options.scriptPath, "-");
   EXPECT_EQ(options.mapPath, "m.txt");
@@ -28,6 +28,7 @@ TEST(SimOptions, EveryOptionLands) {
   EXPECT_EQ(options.frameEvery, 25);
   EXPECT_TRUE(options.check);
   EXPECT_TRUE(options.stateHash);
+  EXPECT_TRUE(options.marks);
   EXPECT_FALSE(options.help);
 }
 
@@ -40,6 +41,7 @@ TEST(SimOptions, DefaultsAskForNothingButTheRun) {
   EXPECT_FALSE(options.framesFolder);
   EXPECT_FALSE(options.check);
   EXPECT_FALSE(options.stateHash);
+  EXPECT_FALSE(options.marks);
 }
 
 TEST(SimOptions, FieldsAllNamesEveryFieldInOrder) {

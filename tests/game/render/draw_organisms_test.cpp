@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "game/render/draw_frame.h"
@@ -13,9 +15,9 @@ constexpr size_t kDiscs = 5;
 
 class DrawOrganisms : public OrganismField {
  protected:
-  std::vector<Stroke> Draw() {
+  std::vector<Stroke> Draw(DrawOptions options = {}) {
     game.canvas.ops.clear();
-    ::DrawOrganisms(world, game.canvas);
+    ::DrawOrganisms(world, game.canvas, options);
     return Strokes(game.canvas.ops);
   }
 
@@ -159,6 +161,47 @@ TEST_F(DrawOrganisms, SlotOrderLayersTheBalls) {
   for (size_t ball = 0; ball < ballsInOrder.size(); ++ball) {
     EXPECT_EQ(strokes[ball * 5].x1, ballsInOrder[ball].first);
     EXPECT_EQ(strokes[ball * 5].width, ballsInOrder[ball].second + 5);
+  }
+}
+
+// With the marks each small organism's ball is followed, before the next
+// organism, by its kind's mark in black or white (a ring's hole in the core's
+// own colour) inside the core; a black organism carries none. The pictures of
+// the marks are checked in tests/frames.
+TEST_F(DrawOrganisms, WithMarksEachKindsMarkFollowsItsOwnBallInsideTheCore) {
+  const struct {
+    int16_t kind;
+    int markStrokes;
+    Color ink;
+  } kCases[] = {
+      {kGreen, 1, {0, 0, 0}},  {kRed, 2, {255, 255, 255}}, {kBlue, 2, {255, 255, 255}},
+      {kYellow, 3, {0, 0, 0}}, {kLightBlue, 2, {0, 0, 0}}, {kBlack, 0, {}},
+  };
+  for (const auto& c : kCases) {
+    for (const int16_t size : {30, 40}) {
+      SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << size);
+      world.smallKind.fill(kEmpty);
+      world.blackAlive.fill(kEmpty);
+      if (c.kind == kBlack) {
+        PlaceBlack(0, 200, 100, size);
+      } else {
+        PlaceSmall(0, c.kind, 200, 100, size);
+      }
+      PlaceBlack(1, 500, 400, 45);  // drawn after: the mark comes before it
+      const auto plain = Draw();
+      const auto marked = Draw({.marks = true});
+      ASSERT_EQ(marked.size(), plain.size() + c.markStrokes);
+      for (size_t i = 0; i < kDiscs; ++i) EXPECT_EQ(marked[i].width, plain[i].width);
+      const Stroke& core = plain[kDiscs - 1];
+      for (size_t i = kDiscs; i < kDiscs + c.markStrokes; ++i) {
+        const Stroke& s = marked[i];
+        const bool hole = c.kind == kBlue && i == kDiscs + 1;
+        EXPECT_EQ(s.color, hole ? core.color : c.ink) << "stroke " << i - kDiscs;
+        const double reach = std::max(std::hypot(s.x1 - 200, s.y1 - 100), std::hypot(s.x2 - 200, s.y2 - 100));
+        EXPECT_LE(reach + s.width / 2.0, core.width / 2.0) << "stroke " << i - kDiscs;
+      }
+      EXPECT_EQ(marked.back().x1, 500) << "the black organism after it, last";
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "game/render/draw_frame.h"
@@ -11,9 +13,9 @@ namespace {
 
 class DrawSwallowedOrganisms : public OrganismField {
  protected:
-  std::vector<Stroke> Draw() {
+  std::vector<Stroke> Draw(DrawOptions options = {}) {
     game.canvas.ops.clear();
-    ::DrawSwallowedOrganisms(world, game.canvas);
+    ::DrawSwallowedOrganisms(world, game.canvas, options);
     return Strokes(game.canvas.ops);
   }
 
@@ -92,6 +94,43 @@ TEST_F(DrawSwallowedOrganisms, SlotsInOrderAndOnlyOrganisms) {
 
   world.swallowedKind.fill(kEmpty);
   EXPECT_TRUE(Draw().empty());
+}
+
+// Digested tick by tick from just eaten, an organism keeps its mark over its
+// three discs, shrinking with them and inside the innermost, until a size of 15;
+// from 14 on it is a plain ball. Black organisms carry none.
+TEST_F(DrawSwallowedOrganisms, TheMarkShrinksWithTheDigestUntilTooSmallToShow) {
+  constexpr int16_t kSmallestMarked = 15;
+  for (const int16_t kind : {kGreen, kRed, kBlue, kYellow, kLightBlue, kBlack}) {
+    SCOPED_TRACE(::testing::Message() << "kind " << kind);
+    PlaceSwallowed(0, kind, kBlobX, kBlobY, 40);
+    int lastReach = 1000, markedTicks = 0, plainTicks = 0;
+    while (true) {
+      game.rules().DigestSwallowedOrganisms();
+      if (world.swallowedKind[0] == kEmpty) break;
+      const int16_t size = world.swallowedSize[0];
+      const auto strokes = Draw({.marks = true});
+      ASSERT_GE(strokes.size(), 3u) << "size " << size;
+      EXPECT_EQ(strokes.size() > 3, kind != kBlack && size >= kSmallestMarked) << "size " << size;
+      (strokes.size() > 3 ? markedTicks : plainTicks) += 1;
+      // How far from the centre the mark's ink reaches: never past the innermost disc.
+      int reach = 0;
+      for (size_t i = 3; i < strokes.size(); ++i) {
+        const Stroke& s = strokes[i];
+        const double ends =
+            std::max(std::hypot(s.x1 - kBlobX, s.y1 - kBlobY), std::hypot(s.x2 - kBlobX, s.y2 - kBlobY));
+        const double inkReach = ends + s.width / 2.0;
+        EXPECT_LE(inkReach, strokes[2].width / 2.0 + 0.5) << "size " << size << ", stroke " << i - 3;
+        reach = std::max(reach, static_cast<int>(std::ceil(inkReach)));
+      }
+      if (strokes.size() > 3) {
+        EXPECT_LE(reach, lastReach) << "size " << size << ": the mark grew";
+      }
+      lastReach = reach;
+    }
+    EXPECT_EQ(markedTicks, kind == kBlack ? 0 : 12) << "sizes 38 down to 16";
+    EXPECT_EQ(plainTicks, kind == kBlack ? 17 : 5);
+  }
 }
 
 }  // namespace
