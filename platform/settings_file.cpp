@@ -32,7 +32,8 @@ struct FileText {
 
 FileText ReadText(const std::string& path) {
   FileText file;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a named pipe planted there is refused by its type, not waited on.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) {
       file.missing = true;

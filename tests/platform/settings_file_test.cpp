@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -88,11 +89,16 @@ TEST_F(SettingsFile, WhatTheFileSaysOrTheDefaults) {
   EXPECT_NE(errors.str().find("is longer than 4096 bytes"), std::string::npos) << errors.str();
 }
 
-// A folder in the file's place, or (unless root, who reads anything) a file
-// the player may not read.
+// A folder or a named pipe in the file's place (the pipe not waited on), or
+// (unless root, who reads anything) a file the player may not read.
 TEST_F(SettingsFile, AnUnreadableFileGivesTheDefaultsAndOneLine) {
   std::vector<std::pair<std::function<void()>, std::string>> cases = {
       {[this] { fs::create_directories(path); }, "is not a plain file"},
+      {[this] {
+         fs::create_directories(fs::path(path).parent_path());
+         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+       },
+       "is not a plain file"},
   };
   if (geteuid() != 0) {
     cases.push_back({[this] {
