@@ -2,9 +2,7 @@
 // write never leaves a broken map behind, and that what else lies in the map's
 // folder is never written through or removed.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <sstream>
 
 #include "common/pad_button_map.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -75,28 +74,6 @@ TEST_F(WritePadButtonMapFileTest, CreatesTheFolderAndReplacesAnOlderMapWholeKeep
   EXPECT_EQ(Permissions(path), fs::perms(0600));
   ExpectOnlyTheMap();
 }
-
-// While it lives, no file this process writes may grow past `bytes`: a write
-// beyond fails with "File too large" (also for root).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*handler_)(int);
-};
 
 TEST_F(WritePadButtonMapFileTest, AFailedWriteLeavesTheOlderMapAsItWasAndNoTemporaryFile) {
   ASSERT_EQ(WritePadButtonMapFile(path, {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}), "");

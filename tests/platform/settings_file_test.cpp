@@ -2,13 +2,12 @@
 // gives the defaults, the last two with one line naming the file), written
 // whole or not at all at every change, never through a planted link.
 #include "platform/settings_file.h"
+#include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -127,27 +126,6 @@ TEST_F(SettingsFile, WrittenWholeAndReadBack) {
   }
   EXPECT_EQ(errors.str(), "");
 }
-
-// While it lives, no file this process writes may grow past `bytes`.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*handler_)(int);
-};
 
 // A write cut short leaves the old file as it was, and says so in one line.
 TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAndSaysSo) {
