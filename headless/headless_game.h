@@ -66,7 +66,7 @@ class HeadlessGame {
   GameEvents events;  // of procedures run through rules()
 
  private:
-  Game game_;
+  Game game_;  // made before `state` and `world`, which refer into it
 
  public:
   GameState& state;
