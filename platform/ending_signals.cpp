@@ -1,6 +1,7 @@
 #include "platform/ending_signals.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -13,6 +14,11 @@ constexpr int kEndingSignals[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,
                                   SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT};
 
 std::atomic<int> noted{0};
+
+// How long the game has to end by itself once a signal is noted. A game that
+// has not by then (its X server stopped, say, and the game waiting on it) is
+// ended by SIGALRM, which counts as a second ending signal.
+constexpr unsigned kAnswerSeconds = 2;
 
 // The signals whose default action this program replaced, so that only those
 // are given back.
@@ -51,7 +57,13 @@ void ReleaseEndingSignals() {
 
 void NoteEndingSignal(int signal) {
   int none = 0;
-  noted.compare_exchange_strong(none, signal);
+  if (!noted.compare_exchange_strong(none, signal)) {
+    // The first signal was not answered: nothing the game waits on is worth
+    // more than ending now, of that first signal.
+    DieOfEndingSignal();
+    return;
+  }
+  alarm(kAnswerSeconds);
   EndOpenBox();
 }
 
