@@ -22,7 +22,8 @@ Usage: gelmora-sim [options]
   --ticks T         stop after T ticks (default: at the end of the script)
   --fields A,B,...  after each tick print a JSON line with tick, screen, sounds
                     and the named world fields; "all" names every field
-  --frames DIR      write the canvas as DIR/frame-NNNNNN.png ...
+  --frames DIR      write the canvas as DIR/frame-NNNNNN.png (each written
+                    whole under a new name, then renamed into place) ...
   --every K         ... every K ticks (default 1)
   --marks           the frames show each organism's mark of its kind, as
                     Gelmora --marks does; the run itself is the same
@@ -36,7 +37,7 @@ Usage: gelmora-sim [options]
 
 Escape in a script ends the run as it ends the game. Status: 0 done, 1 a broken
 invariant or a run-time error of the game, 2 a bad argument, file or script line
-(found when the run reaches it) or an output that cannot be written.
+(found when the run reaches it) or an output or frame that cannot be written.
 )";
 
 namespace {

@@ -100,7 +100,7 @@ int Simulation::RunTicks(std::ostream& errors) {
       try {
         frames_->AfterTick(tick);
       } catch (const std::runtime_error& error) {
-        errors << where << ": " << error.what() << '\n';
+        errors << "gelmora-sim: " << where << ": " << error.what() << '\n';
         return kExitUsage;
       }
     }
