@@ -28,8 +28,8 @@ mode_t FileMode(const std::string& path) {
   return info.st_mode & 0777;
 }
 
-// Writes all of text to fd and makes it durable; false with errno set on failure.
-bool WriteAllAndSync(int fd, std::string_view text) {
+// Writes all of text to fd, made durable when `sync`; false with errno set on failure.
+bool WriteAll(int fd, std::string_view text, bool sync) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
@@ -37,22 +37,38 @@ bool WriteAllAndSync(int fd, std::string_view text) {
     if (wrote < 0) return false;
     done += static_cast<std::size_t>(wrote);
   }
-  return fsync(fd) == 0;
+  return !sync || fsync(fd) == 0;
 }
 
 // Creates a file of a new name beside `path` (mkostemp opens it O_CREAT |
 // O_EXCL, so never through a link nor over anything already there), writes
-// text into it durably and closes it; `name` receives its name. Returns the
-// system's reason on failure, having removed it.
-std::string WriteNewFileBeside(const std::string& path, std::string_view text, mode_t mode, std::string& name) {
+// text into it (durably when `sync`) and closes it; `name` receives its name.
+// Returns the system's reason on failure, having removed it.
+std::string WriteNewFileBeside(const std::string& path, std::string_view text, mode_t mode, bool sync,
+                               std::string& name) {
   name = path + ".XXXXXX";
   const int fd = mkostemp(name.data(), O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return std::strerror(errno);
   std::string reason;
-  if (fchmod(fd, mode) != 0 || !WriteAllAndSync(fd, text)) reason = std::strerror(errno);
+  if (fchmod(fd, mode) != 0 || !WriteAll(fd, text, sync)) reason = std::strerror(errno);
   if (close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
   if (!reason.empty()) unlink(name.c_str());
   return reason;
+}
+
+// Writes a new file beside `path` and renames it over `path`; the system's
+// reason on failure, the new file removed.
+std::string RenameNewFileOver(const std::string& path, std::string_view text, bool sync) {
+  std::string temporary;
+  if (std::string reason = WriteNewFileBeside(path, text, FileMode(path), sync, temporary); !reason.empty()) {
+    return reason;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    unlink(temporary.c_str());
+    return reason;
+  }
+  return {};
 }
 
 }  // namespace
@@ -65,14 +81,10 @@ std::string WriteWholeFile(const std::string& path, std::string_view text) {
   if (error) return Failure(path, "its folder " + folder.string() + " cannot be created (" + error.message() + ")");
 
   // The old file stays untouched until the new one is complete on disk.
-  std::string temporary;
-  if (std::string reason = WriteNewFileBeside(path, text, FileMode(path), temporary); !reason.empty()) {
-    return Failure(path, reason);
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    unlink(temporary.c_str());
-    return Failure(path, reason);
-  }
+  if (std::string reason = RenameNewFileOver(path, text, true); !reason.empty()) return Failure(path, reason);
   return {};
+}
+
+std::string ReplaceFile(const std::string& path, std::string_view bytes) {
+  return RenameNewFileOver(path, bytes, false);
 }

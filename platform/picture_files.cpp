@@ -48,7 +48,9 @@ PngSize ReadPngSize(const std::string& path) {
   if (count == 0) throw PictureError(path, "not a PNG file: it is empty");
   const size_t signatureBytes = std::min(count, sizeof kPngSignature);
   if (count < sizeof kPngSignature || std::memcmp(header, kPngSignature, signatureBytes) != 0) {
-    throw PictureError(path, "not a PNG file: it starts with \"" + PrintableExcerpt(std::string_view(reinterpret_cast<const char*>(header), signatureBytes)) + "\"");
+    throw PictureError(
+        path, "not a PNG file: it starts with \"" +
+                  PrintableExcerpt(std::string_view(reinterpret_cast<const char*>(header), signatureBytes)) + "\"");
   }
   if (count < kPngSizeEnd) {
     throw PictureError(path, "truncated: " + std::to_string(count) + " bytes, too few for a PNG header");
@@ -97,21 +99,44 @@ Picture LoadIcon(const std::string& path) {
   return LoadPicture(path);
 }
 
-void SavePng(const uint32_t* pixels, int width, int height, const std::string& path) {
-  SurfaceHolder image{cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)};
-  cairo_status_t status = cairo_surface_status(image.surface);
-  if (status == CAIRO_STATUS_SUCCESS) {
-    cairo_surface_flush(image.surface);
-    unsigned char* data = cairo_image_surface_get_data(image.surface);
-    const int stride = cairo_image_surface_get_stride(image.surface);
-    for (int y = 0; y < height; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-      for (int x = 0; x < width; ++x) row[x] = pixels[static_cast<size_t>(y) * width + x] & 0x00FFFFFF;
-    }
-    cairo_surface_mark_dirty(image.surface);
-    status = cairo_surface_write_to_png(image.surface, path.c_str());
+namespace {
+
+// A new surface holding 0x00RRGGBB pixels as cairo draws them, for a
+// SurfaceHolder; its status tells whether it could be made.
+cairo_surface_t* SurfaceOf(const uint32_t* pixels, int width, int height) {
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) return image;
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) row[x] = pixels[static_cast<size_t>(y) * width + x] & 0x00FFFFFF;
   }
+  cairo_surface_mark_dirty(image);
+  return image;
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+void SavePng(const uint32_t* pixels, int width, int height, const std::string& path) {
+  const SurfaceHolder image{SurfaceOf(pixels, width, height)};
+  cairo_status_t status = cairo_surface_status(image.surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(image.surface, path.c_str());
   if (status != CAIRO_STATUS_SUCCESS) throw PictureError(path, cairo_status_to_string(status));
+}
+
+void EncodePng(const uint32_t* pixels, int width, int height, std::string& png) {
+  png.clear();
+  const SurfaceHolder image{SurfaceOf(pixels, width, height)};
+  cairo_status_t status = cairo_surface_status(image.surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(image.surface, AppendBytes, &png);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("PNG: ") + cairo_status_to_string(status));
 }
 
 std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& dataFolder) {

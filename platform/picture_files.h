@@ -29,6 +29,10 @@ Picture LoadIcon(const std::string& path);
 // file and the problem when it cannot.
 void SavePng(const uint32_t* pixels, int width, int height, const std::string& path);
 
+// The same PNG file's bytes into `png` (its old bytes replaced), for a writer
+// that writes files of its own way. Throws std::runtime_error when cairo cannot.
+void EncodePng(const uint32_t* pixels, int width, int height, std::string& png);
+
 // The six screen pictures and the game's view of them, both by Screen. The
 // views point into the set itself, so it is never copied or moved: it lives
 // behind a unique_ptr.

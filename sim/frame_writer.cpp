@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/whole_file.h"
 #include "platform/game_files.h"
 #include "platform/program_folder.h"
 #include "sim/usage_error.h"
@@ -34,7 +35,12 @@ void FrameWriter::AfterTick(int64_t tick) {
   if (tick % every_ != 0) return;
   char name[32];
   std::snprintf(name, sizeof name, "/frame-%06lld.png", static_cast<long long>(tick));
-  SavePng(canvas_.pixels(), canvas_.width(), canvas_.height(), folder_ + name);
+  const std::string path = folder_ + name;
+  EncodePng(canvas_.pixels(), canvas_.width(), canvas_.height(), png_);
+
+  if (const std::string reason = ReplaceFile(path, png_); !reason.empty()) {
+    throw std::runtime_error("cannot write " + path + ": " + reason);
+  }
 }
 
 std::string RunningDataFolder() {

@@ -17,13 +17,16 @@ class FrameWriter {
   Canvas& canvas() { return canvas_; }
   const ScreenPictures& pictures() const { return pictures_->screens; }
 
-  // Writes the canvas when `tick` is a multiple of K; throws std::runtime_error
-  // naming the file when it cannot.
+  // Writes the canvas when `tick` is a multiple of K: whole under a new name in
+  // the folder, then renamed over the frame's own (a link planted there is
+  // replaced, never written through). Throws std::runtime_error "cannot write
+  // FILE: REASON" when it cannot, no part of the frame left behind.
   void AfterTick(int64_t tick);
 
  private:
   std::string folder_;
   int64_t every_;
+  std::string png_;  // the frame's bytes, reused for every frame
   std::unique_ptr<ScreenPictureSet> pictures_;
   RasterCanvas canvas_;
 };

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
       std::cout << kSimHelp;
       return kExitDone;
     }
-    Script script = options.scriptPath ? ReadScriptFile(*options.scriptPath) : Script{};
+    std::unique_ptr<ScriptReader> script = options.scriptPath ? ScriptReader::ForFile(*options.scriptPath) : nullptr;
     std::string padMap = options.mapPath ? ReadMapFile(*options.mapPath) : kStraightPadMap;
     simulation = std::make_unique<Simulation>(options, std::move(script), std::move(padMap), std::cout);
   } catch (const UsageError& error) {

@@ -15,12 +15,15 @@ Usage: gelmora-sim [options]
                     listed: nothing held). Controls: start, select, esc, kp1 to
                     kp4 and kp6 to kp9 (the eight directions, named by their
                     number-pad keys), pad=MASK (the pad's buttons word, decimal,
-                    matched against the map). "#" starts a comment.
+                    matched against the map). "#" starts a comment. The
+                    script is read a line at a time as the ticks need it, so
+                    it may be endless (a pipe); a line is at most 4096 bytes.
   --map FILE        pad button map to load (default 1,2,4,8,16,32,64,128,256,512)
   --ticks T         stop after T ticks (default: at the end of the script)
   --fields A,B,...  after each tick print a JSON line with tick, screen, sounds
                     and the named world fields; "all" names every field
-  --frames DIR      write the canvas as DIR/frame-NNNNNN.png ...
+  --frames DIR      write the canvas as DIR/frame-NNNNNN.png (each written
+                    whole under a new name, then renamed into place) ...
   --every K         ... every K ticks (default 1)
   --marks           the frames show each organism's mark of its kind, as
                     Gelmora --marks does; the run itself is the same
@@ -33,7 +36,8 @@ Usage: gelmora-sim [options]
   --help            this text
 
 Escape in a script ends the run as it ends the game. Status: 0 done, 1 a broken
-invariant or a run-time error of the game, 2 a bad argument, file or script line.
+invariant or a run-time error of the game, 2 a bad argument, file or script line
+(found when the run reaches it) or an output or frame that cannot be written.
 )";
 
 namespace {

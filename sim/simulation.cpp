@@ -9,6 +9,7 @@
 #include "sim/exit_status.h"
 #include "sim/invariants.h"
 #include "sim/tick_report.h"
+#include "sim/usage_error.h"
 
 namespace {
 
@@ -40,7 +41,13 @@ bool Guarded(Where where, std::ostream& errors, Action action) {
 }  // namespace
 
 Simulation::Simulation(const SimOptions& options, Script script, std::string padMapText, std::ostream& out)
-    : options_(options), script_(std::move(script)), out_(out) {
+    : Simulation(options, std::unique_ptr<ScriptReader>(), std::move(padMapText), out) {
+  script_ = std::move(script);
+}
+
+Simulation::Simulation(const SimOptions& options, std::unique_ptr<ScriptReader> script, std::string padMapText,
+                       std::ostream& out)
+    : options_(options), reader_(std::move(script)), out_(out) {
   HeadlessOptions game;
   game.firstSeed = options_.seed;
   game.padMapText = std::move(padMapText);
@@ -77,8 +84,13 @@ void Simulation::ForwardGameReports(std::ostream& errors) {
 
 int Simulation::RunTicks(std::ostream& errors) {
   for (int64_t tick = 1; !options_.ticks || tick <= *options_.ticks; ++tick) {
-    if (!HoldNextControls()) break;
     const Where where{tick};
+    try {
+      if (!HoldNextControls()) break;
+    } catch (const UsageError& error) {
+      errors << "gelmora-sim: " << error.what() << '\n';
+      return kExitUsage;
+    }
     if (!Guarded(where, errors, [&] { game_->Tick(); })) return kExitGameFault;
     if (!Print(tick)) {
       errors << where << ": " << OutputError() << '\n';
@@ -88,7 +100,7 @@ int Simulation::RunTicks(std::ostream& errors) {
       try {
         frames_->AfterTick(tick);
       } catch (const std::runtime_error& error) {
-        errors << where << ": " << error.what() << '\n';
+        errors << "gelmora-sim: " << where << ": " << error.what() << '\n';
         return kExitUsage;
       }
     }
@@ -119,15 +131,30 @@ bool Simulation::HoldNextControls() {
     game_->controls = bot_->NextControls(*game_);
     return true;
   }
-  while (ticksLeftInStep_ == 0 && step_ < script_.size()) {
-    ticksLeftInStep_ = script_[step_].ticks;
-    if (ticksLeftInStep_ == 0) ++step_;
+  // The next line is read only when the one in force has run out, so a run
+  // of --ticks ticks reads no more of the script than those ticks hold.
+  while (ticksLeftInStep_ == 0) {
+    const std::optional<ScriptStep> next = NextStep();
+    if (!next) break;
+    step_ = *next;
+    ticksLeftInStep_ = step_.ticks;
   }
   if (ticksLeftInStep_ == 0 && !options_.ticks) return false;
 
-  game_->controls = ticksLeftInStep_ > 0 ? script_[step_].controls : Controls{};
-  if (ticksLeftInStep_ > 0 && --ticksLeftInStep_ == 0) ++step_;
+  game_->controls = ticksLeftInStep_ > 0 ? step_.controls : Controls{};
+  if (ticksLeftInStep_ > 0) --ticksLeftInStep_;
   return true;
+}
+
+std::optional<ScriptStep> Simulation::NextStep() {
+  if (scriptEnded_) return std::nullopt;  // a terminal is not asked again after its end
+  if (reader_) {
+    std::optional<ScriptStep> step = reader_->Next();
+    scriptEnded_ = !step;
+    return step;
+  }
+  if (nextStep_ < script_.size()) return script_[nextStep_++];
+  return std::nullopt;
 }
 
 bool Simulation::Print(int64_t tick) {

@@ -1,16 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "headless/headless_canvas.h"
+#include "headless/headless_game.h"
 #include "sim/bot.h"
 #include "sim/exit_status.h"
 #include "sim/frame_writer.h"
 #include "sim/options.h"
 #include "sim/script.h"
-#include "headless/headless_canvas.h"
-#include "headless/headless_game.h"
 
 // One run of the headless game: the script's controls
 // held tick by tick, the requested lines printed, the invariants checked.
@@ -22,6 +23,9 @@ class Simulation {
   // `padMapText`: the text of the pad button map file the game loads. Throws
   // UsageError when the frames cannot be written.
   Simulation(const SimOptions& options, Script script, std::string padMapText, std::ostream& out);
+  // The same with the script read line by line as the ticks need it (none: no script).
+  Simulation(const SimOptions& options, std::unique_ptr<ScriptReader> script, std::string padMapText,
+             std::ostream& out);
 
   // Start-up: the title shows. Returns an ExitStatus; a failure of the game is
   // reported to `errors`.
@@ -37,16 +41,21 @@ class Simulation {
   int RunTicks(std::ostream& errors);
   void ForwardGameReports(std::ostream& errors);
   bool HoldNextControls();
+  // The script's next step, nullopt at its end; throws UsageError on a bad line.
+  std::optional<ScriptStep> NextStep();
   // Prints the tick's line, if any; false when the output cannot be written.
   bool Print(int64_t tick);
 
   SimOptions options_;
-  Script script_;
-  std::size_t step_ = 0;           // the script line in force
+  Script script_;                         // a script given whole, or ...
+  std::size_t nextStep_ = 0;              // ... the next of its steps
+  std::unique_ptr<ScriptReader> reader_;  // a script read as the ticks need it
+  bool scriptEnded_ = false;
+  ScriptStep step_;  // the script line in force
   int64_t ticksLeftInStep_ = 0;
   std::ostream& out_;
-  std::string line_;               // reused for every printed line
+  std::string line_;                     // reused for every printed line
   std::unique_ptr<FrameWriter> frames_;  // --frames; draws for the game, so outlives it
   std::unique_ptr<HeadlessGame> game_;
-  std::unique_ptr<Bot> bot_;       // --bot
+  std::unique_ptr<Bot> bot_;  // --bot
 };

@@ -1,11 +1,13 @@
 // gelmora-sim run as a program: scripts, seeds, printed lines, statuses.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "game/world/world_fields.h"
 #include "tests/sim/sim_process.h"
@@ -175,6 +177,68 @@ TEST(SimProgram, AnOutputThatCannotBeWrittenEndsTheRun) {
     const std::string message((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
     EXPECT_THAT(message, HasSubstr(std::string("cannot write the output: ") + c.reason));
   }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The script is read as the ticks need it, a line at a time: an endless line,
+// endless lines and a pipe that has said enough each end the run in bounded
+// time and memory, a script's bytes quoted short and printable.
+TEST(SimProgram, HostileScriptsEndTheRunInBoundedTimeAndMemory) {
+  const ScratchFolder folder;
+  const std::string out = folder.Path("out");
+  const std::string err = folder.Path("err");
+  const std::string status = folder.Path("status");
+  // Runs $SIM with its streams and status kept; the timeout stands for "for ever".
+  const auto sim = [&](const std::string& arguments) {
+    return "timeout 60 $SIM " + arguments + " >" + out + " 2>" + err + "; echo $? >" + status;
+  };
+  const std::string hostile =
+      folder.Write("hostile", "1 start\n2 \x1b]0;owned\x07\x1b[2J" + std::string(1, '\0') + "kp6\n");
+  const std::string huge = folder.Write("huge", "1 start\n3 " + std::string(1 << 20, 'w') + "\n");
+  const struct {
+    const char* what;
+    std::string pipeline;
+    int status;
+    std::string message;  // on standard error
+    std::size_t lines;    // on standard output
+  } cases[] = {
+      {"an endless line", sim("--script /dev/zero --state-hash"), 2, "/dev/zero:1: the line is longer than 4096 bytes",
+       0},
+      {"endless lines", "yes \"1 kp6\" | { " + sim("--script - --ticks 100 --state-hash") + "; }", 0, "", 100},
+      {"endless lines, bad from the third", "{ echo 1; echo 1; yes x; } | { " + sim("--script - --state-hash") + "; }",
+       2, "gelmora-sim: standard input:3: the line must start with a tick count (a whole number), not 'x'", 2},
+      // The pipe's writer stays, silent, after its one line: more than the five
+      // ticks need would be waited for until the timeout.
+      {"a pipe that said enough",
+       "mkfifo " + folder.Path("fifo") + "; exec 3<>" + folder.Path("fifo") + "; echo \"5 kp6\" >&3; " +
+           sim("--script " + folder.Path("fifo") + " --ticks 5 --state-hash 3>&-"),
+       0, "", 5},
+      {"escapes and NULs", sim("--script " + hostile), 2,
+       "gelmora-sim: " + hostile + ":2: bad control '\\x1b]0;owned\\x07\\x1b[2J\\x00kp6'", 0},
+      {"a word of a megabyte", sim("--script " + huge + " --ticks 3"), 2,
+       "gelmora-sim: " + huge + ":2: the line is longer than 4096 bytes\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(RunPipeline(c.pipeline), 0);
+    EXPECT_EQ(std::stoi(ReadFile(status)), c.status);
+    const std::string message = ReadFile(err);
+    if (c.message.empty()) {
+      EXPECT_EQ(message, "");
+    }
+    EXPECT_THAT(message, HasSubstr(c.message));
+    EXPECT_LT(message.size(), 200u);
+    for (const char byte : message) EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << int(byte);
+    EXPECT_EQ(Lines(ReadFile(out)).size(), c.lines);
+  }
+  // Each run held one line at a time, never the script.
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  EXPECT_LT(children.ru_maxrss, 256L * 1024) << "kilobytes";
 }
 
 TEST(SimProgram, HelpDescribesEveryOption) {

@@ -3,22 +3,28 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
+#include "headless/headless_game.h"
 #include "platform/picture_files.h"
 #include "platform/raster_canvas.h"
 #include "tests/sim/sim_process.h"
-#include "headless/headless_game.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
 TEST(SimFrames, WritesEveryKthCanvasAsTheGameDrawsIt) {
   const ScratchFolder folder;
   const std::string frames = folder.Path("frames");
-  const SimRun run = RunSim({"--seed", "5", "--script", "-", "--frames", frames, "--every", "4"}, "2\n1 start\n9 kp3\n");
+  const SimRun run =
+      RunSim({"--seed", "5", "--script", "-", "--frames", frames, "--every", "4"}, "2\n1 start\n9 kp3\n");
   ASSERT_EQ(run.status, 0) << run.err;
 
   // The same run in this process, drawn on the same kind of canvas.
-  const std::unique_ptr<ScreenPictureSet> pictures = LoadScreenPictures(std::string(std::getenv("GELMORA_BIN")) + "/components");
+  const std::unique_ptr<ScreenPictureSet> pictures =
+      LoadScreenPictures(std::string(std::getenv("GELMORA_BIN")) + "/components");
   RasterCanvas canvas;
   HeadlessOptions options;
   options.firstSeed = 5;
@@ -50,8 +56,8 @@ TEST(SimFrames, WritesEveryKthCanvasAsTheGameDrawsIt) {
 TEST(SimFrames, MarksChangeTheFramesAndNothingOfTheRun) {
   const ScratchFolder folder;
   const std::string script = "1 start\n30 kp6\n6 kp9 kp3\n";
-  std::vector<std::string> plain = {"--seed", "9", "--script", "-", "--fields", "all", "--state-hash",
-                                    "--frames", folder.Path("plain"), "--every", "37"};
+  std::vector<std::string> plain = {"--seed",       "9",        "--script",           "-",       "--fields", "all",
+                                    "--state-hash", "--frames", folder.Path("plain"), "--every", "37"};
   std::vector<std::string> marked = plain;
   marked[8] = folder.Path("marked");
   marked.push_back("--marks");
@@ -63,6 +69,39 @@ TEST(SimFrames, MarksChangeTheFramesAndNothingOfTheRun) {
   const Picture a = LoadPicture(folder.Path("plain") + "/frame-000037.png");
   const Picture b = LoadPicture(folder.Path("marked") + "/frame-000037.png");
   EXPECT_NE(a.pixels, b.pixels);
+}
+
+// A frame is written whole under a name of its own and renamed over its
+// place: a link planted there is replaced, its target untouched.
+TEST(SimFrames, AFramePlantedAsALinkIsReplacedNotWrittenThrough) {
+  const ScratchFolder folder;
+  const std::string frames = folder.Path("frames");
+  std::filesystem::create_directory(frames);
+  const std::string target = folder.Write("someone-elses", "keep");
+  std::filesystem::create_symlink(target, frames + "/frame-000001.png");
+  const SimRun run = RunSim({"--ticks", "1", "--frames", frames});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+  const auto frame = std::filesystem::symlink_status(frames + "/frame-000001.png");
+  EXPECT_EQ(frame.type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(LoadPicture(frames + "/frame-000001.png").width, 800);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(frames), {}), 1);
+}
+
+// A frame that cannot be written whole ends the run, saying which and why, and
+// leaves neither a cut frame nor its unfinished file.
+TEST(SimFrames, AFrameThatCannotBeWrittenEndsTheRunLeavingNothing) {
+  const ScratchFolder folder;
+  const std::string frames = folder.Path("frames");
+  SimRun run{};
+  {
+    const FileSizeLimit full(4096);  // far less than a frame: the disk "fills" within it
+    run = RunSim({"--ticks", "3", "--frames", frames});
+  }
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "gelmora-sim: tick 1: cannot write " + frames + "/frame-000001.png: File too large\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(frames), {}), 0);
 }
 
 }  // namespace

@@ -73,4 +73,51 @@ TEST(SimScript, BadLinesAreNamedByNumber) {
   }
 }
 
+// A script's bytes reach the message only as a short printable excerpt: no
+// terminal control sequence, no NUL, no flood.
+TEST(SimScript, BadLinesQuoteTheScriptShortAndPrintable) {
+  const std::string longWord(4000, 'x');
+  const struct {
+    const char* what;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"title and clear", "1 \x1b]0;owned\x07\x1b[2J\n", "run.txt:1: bad control '\\x1b]0;owned\\x07\\x1b[2J'"},
+      {"NULs", std::string("1 kp6\0\0\n", 8), "run.txt:1: bad control 'kp6\\x00\\x00'"},
+      {"count", "\x1b[2J 1\n", "run.txt:1: the line must start with a tick count (a whole number), not '\\x1b[2J'"},
+      {"pad word", "1 pad=\xff\n", "run.txt:1: bad pad buttons word in 'pad=\\xff'"},
+      {"long word", "1 " + longWord + "\n", "run.txt:1: bad control '" + std::string(24, 'x') + "...'"},
+      {"line too long", "1\n" + std::string(kMaxScriptLineBytes + 1, ' ') + "\n",
+       "run.txt:2: the line is longer than 4096 bytes"},
+  };
+  for (const auto& bad : cases) {
+    try {
+      Parse(bad.text);
+      ADD_FAILURE() << "accepted: " << bad.what;
+    } catch (const UsageError& error) {
+      const std::string message = error.what();
+      EXPECT_THAT(message, HasSubstr(bad.message)) << bad.what;
+      EXPECT_LT(message.size(), 160u) << bad.what;
+      for (const char c : message) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << bad.what;
+    }
+  }
+  // The longest line allowed reads as any other.
+  EXPECT_EQ(Parse("2" + std::string(kMaxScriptLineBytes - 1, ' ') + "\n").size(), 1u);
+}
+
+// The run asks for a step when the one in force runs out: each asks for one
+// line more of the script and no further.
+TEST(SimScript, TheReaderReadsOneLineAtATime) {
+  std::istringstream in("# wait\n\n3 kp6\n1 start\n");
+  ScriptReader reader(in, "run.txt");
+  const std::optional<ScriptStep> first = reader.Next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->ticks, 3);
+  EXPECT_EQ(in.tellg(), 14);  // the comment, the blank line and "3 kp6", nothing of the line after
+  const std::optional<ScriptStep> second = reader.Next();
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->controls.Holds(Control::Start));
+  EXPECT_EQ(reader.Next(), std::nullopt);
+}
+
 }  // namespace

@@ -42,7 +42,7 @@ TEST(Simulation, CheckStopsAtTheFirstBrokenInvariant) {
       SimOptions options = Options(3);
       options.check = check;
       std::ostringstream out, errors;
-      Simulation simulation(options, {}, kPadMap, out);
+      Simulation simulation(options, Script{}, kPadMap, out);
       ASSERT_EQ(simulation.Start(errors), 0);
       broken.breakWorld(simulation.game().world);
       EXPECT_EQ(simulation.Run(errors), check ? 1 : 0) << broken.message;
@@ -54,7 +54,7 @@ TEST(Simulation, CheckStopsAtTheFirstBrokenInvariant) {
 // An outline point pushed far out puts its screen position past 16 bits.
 TEST(Simulation, ARangeErrorOfTheGameStopsTheRunNamingTheTick) {
   std::ostringstream out, errors;
-  Simulation simulation(Options(3), {}, kPadMap, out);
+  Simulation simulation(Options(3), Script{}, kPadMap, out);
   ASSERT_EQ(simulation.Start(errors), 0);
   simulation.game().world.playing = true;
   simulation.game().world.ringRadius[0] = 32767;
@@ -121,7 +121,7 @@ TEST(Simulation, TheBotPlaysWithoutAllocatingEither) {
   options.bot = true;
   options.check = true;
   std::ostringstream out, errors;
-  Simulation simulation(options, {}, kPadMap, out);
+  Simulation simulation(options, Script{}, kPadMap, out);
   ASSERT_EQ(simulation.Start(errors), 0);
   errors.str(std::string(256, ' '));  // room for the bot's last word
   errors.seekp(0);
