@@ -10,8 +10,10 @@
 #include "platform/sdl_joystick_session.h"
 #include "platform/sdl_pad_motion.h"
 #include "platform/sdl_pad_poll.h"
+#include "platform/standard_descriptors.h"
 
 int main() {
+  OpenClosedStandardDescriptors();
   SdlJoystickSession joystick(std::cerr);
   SdlPadPoll pad;
   SdlPadMotion motion(pad);
