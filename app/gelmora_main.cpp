@@ -58,7 +58,7 @@ std::unique_ptr<Display> DisplayFor(ScreenChoice screen, const SdlWindow& window
 // once; the game plays on without remembering).
 std::optional<std::string> FindSettings() {
   std::optional<std::string> path = SettingsPath(UserFolders::FromEnvironment());
-  if (!path) std::cerr << "Gelmora: the settings are not kept: neither XDG_CONFIG_HOME nor HOME is set\n";
+  if (!path) std::cerr << "Gelmora: the settings are not kept: " << kNoHomeFolder << '\n';
   return path;
 }
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The programs as an unkind launcher starts them, with no sound card and no map:
 # with stderr closed (and stdin and stdout too) the game shows its window, plays
-# and Escape ends it with status 0.
+# and Escape ends it with status 0; as a user with no HOME, no XDG_CONFIG_HOME
+# and no password entry the game plays with the keyboard, saying once that there
+# is no map, and Stepgrid opens and says in its box that it cannot save.
 source "$(dirname "$0")/lib.sh"
 
 [ -x "$GELMORA_BIN/Gelmora" ] || e2e_fail "no program at $GELMORA_BIN/Gelmora"
-# A program folder of its own with no map in it, readable by anyone.
+# A program folder of its own with no map in it, readable by the stranger below.
 chmod 755 "$E2E_WORK"
 mkdir -p "$E2E_WORK/bin"
 cp "$GELMORA_BIN/Gelmora" "$GELMORA_BIN/Stepgrid" "$E2E_WORK/bin/"
@@ -41,4 +43,23 @@ plays "stderr closed" $!
 "$game" --window <&- >&- 2>&- &
 plays "stdin, stdout and stderr closed" $!
 
+# A user id that the password database does not know, with no home in the environment.
+stranger=(setpriv --reuid=48213 --regid=48213 --clear-groups env -u HOME -u XDG_CONFIG_HOME)
+"${stranger[@]}" "$game" --window 2>"$E2E_WORK/nohome.err" &
+plays "no home" $!
+grep -q "no home folder: the pad button map cannot be read" "$E2E_WORK/nohome.err" || e2e_fail "no home: nothing said of the map: $(cat "$E2E_WORK/nohome.err")"
+
+"${stranger[@]}" "$E2E_WORK/bin/Stepgrid" >"$E2E_WORK/stepgrid.out" 2>"$E2E_WORK/stepgrid.err" &
+tool=$!
+e2e_on_exit "kill $tool 2>/dev/null"
+window=$(e2e_wait_window "^Stepgrid$")
+sleep 0.3
+xdotool mousemove --window "$window" 378 290 click 1
+box=$(e2e_wait_window "^Save And Exit$")
+sleep 0.3
+kill -0 "$tool" 2>/dev/null || e2e_fail "no home: Stepgrid ended on Save And Exit: $(cat "$E2E_WORK/stepgrid.err")"
+xdotool windowfocus --sync "$box" key Escape
+sleep 0.3
+kill -0 "$tool" 2>/dev/null || e2e_fail "no home: Stepgrid ended when its box closed"
+echo "no home: Stepgrid opened and said it could not save"
 echo "PASS"
