@@ -3,7 +3,8 @@
 # with stderr closed (and stdin and stdout too) the game shows its window, plays
 # and Escape ends it with status 0; as a user with no HOME, no XDG_CONFIG_HOME
 # and no password entry the game plays with the keyboard, saying once that there
-# is no map, and Stepgrid opens and says in its box that it cannot save.
+# is no map, and Stepgrid opens and says in its box that it cannot save, the
+# whole message even when the path holds an "@".
 source "$(dirname "$0")/lib.sh"
 
 [ -x "$GELMORA_BIN/Gelmora" ] || e2e_fail "no program at $GELMORA_BIN/Gelmora"
@@ -62,4 +63,22 @@ xdotool windowfocus --sync "$box" key Escape
 sleep 0.3
 kill -0 "$tool" 2>/dev/null || e2e_fail "no home: Stepgrid ended when its box closed"
 echo "no home: Stepgrid opened and said it could not save"
+kill "$tool" 2>/dev/null || true
+
+# A config folder whose path holds an "@" and is a plain file: the box shows the
+# whole message, not the few words before the "@" (FLTK's symbol mark).
+printf 'x\n' >"$E2E_WORK/me@host"
+setpriv --reuid=48213 --regid=48213 --clear-groups env -u HOME XDG_CONFIG_HOME="$E2E_WORK/me@host" \
+  "$E2E_WORK/bin/Stepgrid" >"$E2E_WORK/stepgrid.out" 2>"$E2E_WORK/stepgrid.err" &
+tool=$!
+e2e_on_exit "kill $tool 2>/dev/null"
+window=$(e2e_wait_window "^Stepgrid$")
+sleep 0.3
+xdotool mousemove --window "$window" 378 290 click 1
+box=$(e2e_wait_window "^Save And Exit$")
+sleep 0.3
+read -r _ _ _ box_height <<<"$(e2e_window_geometry "$box")"
+# The whole message takes six lines; cut at the "@" it would take two.
+[ "$box_height" -ge 150 ] || e2e_fail "an @ in the path: the box is $box_height pixels tall, its text cut short"
+echo "an @ in the path: the whole message shows"
 echo "PASS"
