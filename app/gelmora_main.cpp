@@ -29,6 +29,7 @@
 #include "platform/sdl_session.h"
 #include "platform/sdl_window.h"
 #include "platform/settings_file.h"
+#include "platform/standard_descriptors.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::unique_ptr<Display> DisplayFor(ScreenChoice screen, const SdlWindow& window
 // once; the game plays on without remembering).
 std::optional<std::string> FindSettings() {
   std::optional<std::string> path = SettingsPath(UserFolders::FromEnvironment());
-  if (!path) std::cerr << "Gelmora: the settings are not kept: neither XDG_CONFIG_HOME nor HOME is set\n";
+  if (!path) std::cerr << "Gelmora: the settings are not kept: " << kNoHomeFolder << '\n';
   return path;
 }
 
@@ -105,6 +106,7 @@ int RunGame(const CommandLine& line) {
 // SDL session unwinds) when it is reported. A signal that ended the game ends
 // the process once the game has shut down.
 int main(int argc, char** argv) {
+  OpenClosedStandardDescriptors();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const CommandLine line = ParseCommandLine(arguments);
   if (!line.error.empty()) {

@@ -1,6 +1,8 @@
 // Stepgrid: the pad setup dialog. FLTK draws the dialog; SDL is started for
 // its joystick subsystem only.
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "common/pad_button_map.h"
 #include "padsetup/pad_setup.h"
@@ -10,14 +12,19 @@
 #include "platform/sdl_joystick_session.h"
 #include "platform/sdl_pad_motion.h"
 #include "platform/sdl_pad_poll.h"
+#include "platform/standard_descriptors.h"
 
 int main() {
+  OpenClosedStandardDescriptors();
   SdlJoystickSession joystick(std::cerr);
   SdlPadPoll pad;
   SdlPadMotion motion(pad);
   stepgrid::SetupWindow window;
-  stepgrid::PadSetup setup(
-      {window, window, pad, motion, PadButtonMapPath(ProgramFolder(), UserFolders::FromEnvironment())});
+  const std::string programFolder = ProgramFolder();
+  const std::optional<std::string> mapPath = PadButtonMapPath(programFolder, UserFolders::FromEnvironment());
+  const std::string noPlace =
+      mapPath ? "" : programFolder + "/components/joystick cannot be written and " + kNoHomeFolder;
+  stepgrid::PadSetup setup({window, window, pad, motion, mapPath.value_or(""), noPlace});
   window.Bind(setup);
   setup.ShowOpening();
   // Every 10 ms: SDL's joystick state brought up to date, then the capture step.

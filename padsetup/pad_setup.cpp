@@ -40,6 +40,7 @@ std::string MotionText(int step) {
 // empty item reads so) assigns no button: it stays a position never captured.
 std::array<CapturedMask, kPadButtonCount> SavedMasks(const std::string& mapPath) {
   std::array<CapturedMask, kPadButtonCount> masks{};
+  if (mapPath.empty()) return masks;
   const PadButtonMapResult saved = ReadPadButtonMapFile(mapPath);
   if (!saved.map) return masks;
   for (int i = 0; i < kPadButtonCount; ++i) {
@@ -56,7 +57,8 @@ PadSetup::PadSetup(const SetupPlatform& platform)
       boxes_(platform.boxes),
       pad_(platform.pad),
       motion_(platform.motion),
-      mapPath_(platform.mapPath) {}
+      mapPath_(platform.mapPath),
+      noPlaceForMap_(platform.noPlaceForMap) {}
 
 void PadSetup::ShowOpening() {
   view_.SetInstruction(kStartText);
@@ -123,6 +125,13 @@ void PadSetup::ShowStepInstruction(bool padPluggedIn) {
 void PadSetup::RestartClick() { ShowOpening(); }
 
 void PadSetup::SaveAndExitClick() {
+  // The dialog still opened, so a pad can be tried out; only the save has nowhere to go.
+  if (mapPath_.empty()) {
+    ShowBox("Save And Exit", "Could not save the pad button map: " + noPlaceForMap_ +
+                                 "\n\nThe captured buttons are kept, but Stepgrid must be started again "
+                                 "with a home folder to save them.");
+    return;
+  }
   const std::string error = WritePadButtonMapFile(mapPath_, capturedMask);
   if (!error.empty()) {
     ShowBox("Save And Exit",

@@ -43,6 +43,7 @@ class PadSetup {
   PadPoll& pad_;
   PadMotion& motion_;
   std::string mapPath_;
+  std::string noPlaceForMap_;
   // Capture ticks keep arriving while a box is open; none of them may capture.
   bool boxOpen_ = false;
   // The hat or stick warning is given once per step.

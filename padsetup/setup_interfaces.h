@@ -38,4 +38,6 @@ struct SetupPlatform {
   PadPoll& pad;
   PadMotion& motion;
   std::string mapPath;  // program folder + "/components/joystick/buttons.txt"
+  // Empty when there is a mapPath; else why the map has no place (no home folder).
+  std::string noPlaceForMap;
 };

@@ -58,6 +58,20 @@ std::string WrapLines(const std::string& text, size_t width) {
   return wrapped;
 }
 
+}  // namespace
+
+std::string EscapeSymbols(const std::string& text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (c == '@') escaped += '@';
+    escaped += c;
+  }
+  return escaped;
+}
+
+namespace {
+
 void RepeatCaptureTick(void* captureTick) {
   Fl::repeat_timeout(kCaptureTickSeconds, RepeatCaptureTick, captureTick);
   (*static_cast<std::function<void()>*>(captureTick))();
@@ -110,11 +124,12 @@ void SetupWindow::Run(std::function<void()> captureTick) {
 void SetupWindow::ShowPadName(const std::string& name) {
   if (name == padName_) return;
   padName_ = name;
+  // The title goes to the window system as it is: FLTK reads no symbols in it.
   copy_label(name.empty() ? "Stepgrid" : ("Stepgrid: " + name).c_str());
 }
 
 void SetupWindow::SetInstruction(const std::string& text) {
-  instruction_->copy_label(text.c_str());
+  instruction_->copy_label(EscapeSymbols(text).c_str());
   redraw();  // the label is transparent: the old text goes only with the background under it
 }
 
@@ -135,8 +150,8 @@ void SetupWindow::CloseAndEnd() { hide(); }
 
 void SetupWindow::Show(const std::string& title, const std::string& text) {
   fl_close = "OK";
-  fl_message_title(title.c_str());
-  fl_message("%s", WrapLines(text, kBoxLineLength).c_str());
+  fl_message_title(title.c_str());  // a window title: FLTK reads no symbols in it
+  fl_message("%s", EscapeSymbols(WrapLines(text, kBoxLineLength)).c_str());
 }
 
 }  // namespace stepgrid

@@ -5,11 +5,16 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "padsetup/pad_setup.h"
 #include "padsetup/setup_interfaces.h"
 
 namespace stepgrid {
+
+// FLTK draws "@" in a label as the start of a symbol, so a path such as
+// ".../me@host" would be cut short: every "@" is doubled, which FLTK draws as one.
+std::string EscapeSymbols(const std::string& text);
 
 // Stepgrid's fixed window in FLTK: the pad diagram, the instruction and the
 // three buttons, shown to and clicked for the capture logic in PadSetup.

@@ -31,11 +31,13 @@ std::optional<std::string> Variable(const char* name) {
   return std::string(value);
 }
 
+bool IsAbsolute(const std::optional<std::string>& path) { return path && fs::path(*path).is_absolute(); }
+
 // The player's own folder of the game, by the base directory rules: a relative
-// XDG_CONFIG_HOME is to be ignored.
+// XDG_CONFIG_HOME is to be ignored, and so is a relative HOME.
 std::optional<fs::path> PlayersFolder(const UserFolders& user) {
-  if (user.configHome && fs::path(*user.configHome).is_absolute()) return fs::path(*user.configHome) / "gelmora";
-  if (!user.home) return std::nullopt;
+  if (IsAbsolute(user.configHome)) return fs::path(*user.configHome) / "gelmora";
+  if (!IsAbsolute(user.home)) return std::nullopt;
   return fs::path(*user.home) / ".config" / "gelmora";
 }
 
@@ -51,13 +53,15 @@ std::string DataFolder(const std::string& programFolder) {
 
 UserFolders UserFolders::FromEnvironment() {
   UserFolders user{Variable("XDG_CONFIG_HOME"), Variable("HOME")};
-  if (!user.home) {
-    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) user.home = entry->pw_dir;
+  if (!IsAbsolute(user.home)) {
+    user.home.reset();
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
+      user.home = entry->pw_dir;
   }
   return user;
 }
 
-std::string PadButtonMapPath(const std::string& programFolder, const UserFolders& user) {
+std::optional<std::string> PadButtonMapPath(const std::string& programFolder, const UserFolders& user) {
   const fs::path beside = Beside(programFolder);
   const bool installed = !IsFolder(beside) && IsFolder(Installed(programFolder));
   // Beside the program when Stepgrid may write there: the deepest of the map's
@@ -67,7 +71,7 @@ std::string PadButtonMapPath(const std::string& programFolder, const UserFolders
   if (!installed && access(existing.c_str(), W_OK) == 0) return programFolder + kPadButtonMapRelativePath;
 
   const std::optional<fs::path> players = PlayersFolder(user);
-  if (!players) throw std::runtime_error("cannot find the pad button map: neither XDG_CONFIG_HOME nor HOME is set");
+  if (!players) return std::nullopt;
   return (*players / "buttons.txt").string();
 }
 

@@ -9,7 +9,8 @@
 struct _Mix_Music;
 
 // The background music on SDL2_mixer's music stream, beside the effects'
-// channel. A missing or unreadable file means no music; the game goes on.
+// channel. A missing or unreadable file, or one that is not a plain file (a
+// pipe, say), means no music, said in one line naming it; the game goes on.
 class MixerMusic : public MusicPlayer {
  public:
   // The music is the file at `path` (the game's: <data folder>/sound/music.mp3).
@@ -25,5 +26,6 @@ class MixerMusic : public MusicPlayer {
   const MixerAudio& audio_;
   std::string path_;
   std::ostream& errors_;
+  std::string bytes_;  // the file's bytes, which the mixer reads as it plays
   _Mix_Music* music_ = nullptr;
 };

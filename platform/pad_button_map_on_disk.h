@@ -1,15 +1,21 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "game/shell/platform_interfaces.h"
+#include "platform/game_files.h"
 
-// The player's pad button map file, read when the game asks for it.
+// The player's pad button map file, read when the game asks for it. Without a
+// place for it (no home folder) there is no map, which the game reports once.
 class PadButtonMapOnDisk : public PadButtonMapSource {
  public:
-  explicit PadButtonMapOnDisk(std::string path) : path_(std::move(path)) {}
-  PadButtonMapText Read() override { return ReadPadButtonMapText(path_); }
+  explicit PadButtonMapOnDisk(std::optional<std::string> path) : path_(std::move(path)) {}
+  PadButtonMapText Read() override {
+    if (!path_) return {PadButtonMapText::Status::Unreadable, "no home folder", {}, kNoHomeFolder};
+    return ReadPadButtonMapText(*path_);
+  }
 
  private:
-  std::string path_;
+  std::optional<std::string> path_;
 };

@@ -4,18 +4,21 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "common/printable.h"
 #include "game/world/field.h"
+#include "platform/plain_file.h"
 
 namespace {
 
 constexpr int kLargestIcon = 256;
+// Far above any of the game's pictures; a larger file is refused before it is read whole.
+constexpr size_t kLargestPictureFile = size_t{64} << 20;
 
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // The signature, then the IHDR chunk's length and type, then width and height.
@@ -39,18 +42,23 @@ uint32_t BigEndian32(const unsigned char* bytes) {
 
 }  // namespace
 
-PngSize ReadPngSize(const std::string& path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (file == nullptr) throw PictureError(path, std::string("cannot be opened: ") + std::strerror(errno));
-  unsigned char header[kPngSizeEnd];
-  const size_t count = std::fread(header, 1, sizeof header, file.get());
-  if (std::ferror(file.get())) throw PictureError(path, std::string("cannot be read: ") + std::strerror(errno));
+namespace {
+
+// The picture's bytes, only from a plain file: a pipe or a device is refused, never waited on.
+std::string ReadPictureFile(const std::string& path) {
+  PlainFile file = ReadPlainFile(path, kLargestPictureFile);
+  if (!file.problem.empty()) throw PictureError(path, file.problem);
+  return std::move(file.bytes);
+}
+
+PngSize PngSizeOf(const std::string& path, const std::string& bytes) {
+  const size_t count = std::min(bytes.size(), kPngSizeEnd);
+  const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
   if (count == 0) throw PictureError(path, "not a PNG file: it is empty");
   const size_t signatureBytes = std::min(count, sizeof kPngSignature);
   if (count < sizeof kPngSignature || std::memcmp(header, kPngSignature, signatureBytes) != 0) {
-    throw PictureError(
-        path, "not a PNG file: it starts with \"" +
-                  PrintableExcerpt(std::string_view(reinterpret_cast<const char*>(header), signatureBytes)) + "\"");
+    throw PictureError(path, "not a PNG file: it starts with \"" +
+                                 PrintableExcerpt(std::string_view(bytes.data(), signatureBytes)) + "\"");
   }
   if (count < kPngSizeEnd) {
     throw PictureError(path, "truncated: " + std::to_string(count) + " bytes, too few for a PNG header");
@@ -65,11 +73,26 @@ PngSize ReadPngSize(const std::string& path) {
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-Picture LoadPicture(const std::string& path) {
-  SurfaceHolder image{cairo_image_surface_create_from_png(path.c_str())};
+// Where cairo's PNG reader stands in the bytes read from the file.
+struct PngBytes {
+  const std::string& bytes;
+  size_t next = 0;
+};
+
+cairo_status_t ReadPngBytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* source = static_cast<PngBytes*>(closure);
+  if (source->bytes.size() - source->next < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, source->bytes.data() + source->next, length);
+  source->next += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+Picture DecodePicture(const std::string& path, const std::string& bytes) {
+  PngSizeOf(path, bytes);  // a file that is no PNG is named as such
+  PngBytes source{bytes};
+  SurfaceHolder image{cairo_image_surface_create_from_png_stream(ReadPngBytes, &source)};
   const cairo_status_t status = cairo_surface_status(image.surface);
   if (status != CAIRO_STATUS_SUCCESS) {
-    ReadPngSize(path);  // a file that cannot be read or is no PNG is named as such
     throw PictureError(path, std::string("damaged PNG data (cairo: ") + cairo_status_to_string(status) + ")");
   }
 
@@ -91,12 +114,19 @@ Picture LoadPicture(const std::string& path) {
   return picture;
 }
 
+}  // namespace
+
+PngSize ReadPngSize(const std::string& path) { return PngSizeOf(path, ReadPictureFile(path)); }
+
+Picture LoadPicture(const std::string& path) { return DecodePicture(path, ReadPictureFile(path)); }
+
 Picture LoadIcon(const std::string& path) {
-  const PngSize size = ReadPngSize(path);
+  const std::string bytes = ReadPictureFile(path);
+  const PngSize size = PngSizeOf(path, bytes);
   if (size.width > kLargestIcon || size.height > kLargestIcon) {
     throw PictureError(path, SizeText(size) + " pixels, larger than the 256 x 256 an icon may have");
   }
-  return LoadPicture(path);
+  return DecodePicture(path, bytes);
 }
 
 namespace {
@@ -144,11 +174,12 @@ std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& dataFold
   for (int screen = 0; screen < kScreenCount; ++screen) {
     if (kScreenPictureFiles[screen] == nullptr) continue;
     const std::string path = dataFolder + "/pictures/" + kScreenPictureFiles[screen];
-    const PngSize size = ReadPngSize(path);
+    const std::string bytes = ReadPictureFile(path);
+    const PngSize size = PngSizeOf(path, bytes);
     if (size.width != kFieldWidth || size.height != kFieldHeight) {
       throw PictureError(path, SizeText(size) + " pixels, not 800 x 600");
     }
-    set->pictures[screen] = LoadPicture(path);
+    set->pictures[screen] = DecodePicture(path, bytes);
     set->screens[screen] = &set->pictures[screen];
   }
   return set;

@@ -7,6 +7,7 @@ foreach(name
     frozen_x_e2e
     gelmora_window_e2e
     hostile_pictures_e2e
+    hostile_start_e2e
     install_e2e
     letter_keys_e2e
     marks_key_e2e

@@ -1,5 +1,6 @@
 # Stepgrid's capture logic and the map file it writes, with a scripted pad and
-# scripted boxes; and the capture wired to SDL as Stepgrid wires it, on a virtual joystick.
+# scripted boxes; the capture wired to SDL as Stepgrid wires it, on a virtual joystick;
+# and the escaping of the texts the FLTK dialog shows.
 gelmora_test_folder(padsetup
   SOURCES
     padsetup/capture_test.cpp
@@ -8,4 +9,5 @@ gelmora_test_folder(padsetup
     padsetup/save_test.cpp
     padsetup/scripted_setup.cpp
     padsetup/sdl_pad_test.cpp
-  LIBRARIES gelmora_padsetup gelmora_sdl_joystick_session)
+    padsetup/symbol_escape_test.cpp
+  LIBRARIES gelmora_padsetup gelmora_sdl_joystick_session gelmora_setup_window)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The game's pictures as a careless or hostile install may leave them. An icon
 # far larger than an icon may be (sent to X as it is, it would end the game
-# with an X error) is left out with one line, and the game plays on. A damaged
-# screen picture ends the game with one line naming it, its bytes escaped.
+# with an X error) is left out with one line, and the game plays on. Named pipes
+# as the icon and the music are never waited on: no icon and no music, a line
+# each. A damaged screen picture, or a pipe in its place, ends the game with one
+# line naming it, its bytes escaped.
 source "$(dirname "$0")/lib.sh"
 
 [ -x "$GELMORA_BIN/Gelmora" ] || e2e_fail "no program at $GELMORA_BIN/Gelmora"
@@ -29,6 +31,32 @@ e2e_wait_exit "$game" 5
 [ "$E2E_EXIT_STATUS" -eq 0 ] || e2e_fail "Escape ended the game with $E2E_EXIT_STATUS: $(cat "$E2E_WORK/icon.err")"
 echo "2100 x 2100 icon: left out with one line, the game played on"
 
+rm "$pictures/icon.png" "$bin/components/sound/music.mp3"
+mkfifo "$pictures/icon.png" "$bin/components/sound/music.mp3"
+SDL_AUDIODRIVER=dummy "$bin/Gelmora" 2>"$E2E_WORK/pipes.err" &
+game=$!
+e2e_on_exit "kill $game 2>/dev/null"
+e2e_wait_window "v. 1.75" 5 >/dev/null
+sleep 0.5
+grep -qx "Gelmora: no window icon: picture $pictures/icon.png: it is not a plain file" "$E2E_WORK/pipes.err" ||
+  e2e_fail "the icon pipe was not named: $(cat "$E2E_WORK/pipes.err")"
+grep -qx "Gelmora: no music: $bin/components/sound/music.mp3: it is not a plain file" "$E2E_WORK/pipes.err" ||
+  e2e_fail "the music pipe was not named: $(cat "$E2E_WORK/pipes.err")"
+e2e_press Escape
+e2e_wait_exit "$game" 5
+[ "$E2E_EXIT_STATUS" -eq 0 ] || e2e_fail "Escape ended the game with $E2E_EXIT_STATUS: $(cat "$E2E_WORK/pipes.err")"
+echo "pipes as icon and music: left out with a line each, the game played on"
+
+rm "$pictures/title.png"
+mkfifo "$pictures/title.png"
+status=0
+SDL_AUDIODRIVER=dummy timeout 10 "$bin/Gelmora" 2>"$E2E_WORK/title.err" || status=$?
+[ "$status" -eq 1 ] || e2e_fail "a pipe as the title picture ended the game with $status"
+[ "$(cat "$E2E_WORK/title.err")" = "Gelmora: picture $pictures/title.png: it is not a plain file" ] ||
+  e2e_fail "unclear message for the title pipe: $(cat -v "$E2E_WORK/title.err")"
+echo "pipe as the title picture: $(cat "$E2E_WORK/title.err")"
+
+rm "$pictures/title.png"
 printf 'BM\033]0;title\007 damaged' >"$pictures/title.png"
 status=0
 SDL_AUDIODRIVER=dummy timeout 10 "$bin/Gelmora" 2>"$E2E_WORK/title.err" || status=$?

@@ -53,7 +53,7 @@ TEST_F(StepgridTest, AMapThatReadsCleanlyIsKeptWhereNothingIsCapturedAnew) {
   for (const KeptCase& c : kCases) {
     SCOPED_TRACE(c.name);
     std::ofstream(mapPath, std::ios::binary | std::ios::trunc) << c.saved;
-    PadSetup started({view, boxes, pad, motion, mapPath});
+    PadSetup started({view, boxes, pad, motion, mapPath, {}});
     started.ShowOpening();
     if (!c.presses.empty()) started.BeginSetupClick();
     for (uint32_t buttons : c.presses) {
@@ -109,6 +109,26 @@ TEST_F(StepgridTest, AnUnwritableMapIsReportedAndTheSetupKeptForAnotherSave) {
     EXPECT_EQ(SavedFile(), "1,2,,,,,,,,0\r\n");
     view.ended = false;
   }
+}
+
+// No home folder and a program folder that may not be written: the dialog works,
+// and Save And Exit says why it cannot save instead of ending.
+TEST_F(StepgridTest, WithNoPlaceForTheMapSaveAndExitSaysWhyAndStaysOpen) {
+  PadSetup homeless({view, boxes, pad, motion, "", "there is no home folder"});
+  homeless.BeginSetupClick();
+  pad.buttons = 1;
+  homeless.CaptureTick();
+  pad.buttons = 0;
+  homeless.CaptureTick();
+  const int step = homeless.captureStep;
+  boxes.shown.clear();
+  homeless.SaveAndExitClick();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "Save And Exit");
+  EXPECT_EQ(boxes.shown[0].text.rfind("Could not save the pad button map: there is no home folder", 0), 0u)
+      << boxes.shown[0].text;
+  EXPECT_FALSE(view.ended);
+  EXPECT_EQ(homeless.captureStep, step);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ int RecordingView::RedButton() const {
 StepgridTest::StepgridTest()
     : programFolder(MakeTemporaryFolder()),
       mapPath(programFolder + kPadButtonMapRelativePath),
-      setup({view, boxes, pad, motion, mapPath}) {
+      setup({view, boxes, pad, motion, mapPath, {}}) {
   setup.ShowOpening();
 }
 

@@ -26,7 +26,7 @@ class SdlPadTest : public ::testing::Test {
     joystick = SDL_JoystickOpen(device);
     pad.emplace();
     motion.emplace(*pad);
-    setup.emplace(SetupPlatform{view, boxes, *pad, *motion, "/nonexistent/buttons.txt"});
+    setup.emplace(SetupPlatform{view, boxes, *pad, *motion, "/nonexistent/buttons.txt", {}});
     setup->ShowOpening();
   }
   void TearDown() override {

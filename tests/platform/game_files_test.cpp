@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -54,25 +56,57 @@ TEST_F(GameFiles, AnInstalledGameReadsItsDataFromShareAndTheMapFromThePlayersFol
   }
 }
 
-// The settings live in the player's folder whether the game is installed or not.
+// The settings live in the player's folder whether the game is installed or not;
+// with no absolute home there is no such folder, and neither map nor settings.
 TEST_F(GameFiles, ThePlayersFolderFollowsTheBaseDirectoryRules) {
   const std::string games = Folder("usr/games");
   Folder("usr/share/games/gelmora");
   const struct {
     UserFolders user;
-    std::string map;
-    std::string settings;
+    std::optional<std::string> map;
+    std::optional<std::string> settings;
   } cases[] = {
       {{"/home/ann/.cfg", "/home/ann"}, "/home/ann/.cfg/gelmora/buttons.txt", "/home/ann/.cfg/gelmora/settings"},
       {{std::nullopt, "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt", "/home/ann/.config/gelmora/settings"},
       {{"relative/cfg", "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt", "/home/ann/.config/gelmora/settings"},
+      {{"/home/ann/.cfg", std::nullopt}, "/home/ann/.cfg/gelmora/buttons.txt", "/home/ann/.cfg/gelmora/settings"},
+      {{std::nullopt, std::nullopt}, std::nullopt, std::nullopt},
+      {{"relative/cfg", "relative/home"}, std::nullopt, std::nullopt},
+      {{std::nullopt, "home/ann"}, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.user.configHome.value_or("(none)") + " " + c.user.home.value_or("(none)"));
     EXPECT_EQ(PadButtonMapPath(games, c.user), c.map);
     EXPECT_EQ(SettingsPath(c.user), c.settings);
   }
-  EXPECT_THROW(PadButtonMapPath(games, UserFolders{}), std::runtime_error);
-  EXPECT_EQ(SettingsPath(UserFolders{}), std::nullopt);
+}
+
+// Without a home the map still goes beside a program whose folder may be written.
+TEST_F(GameFiles, WithoutAHomeABuildFolderStillKeepsItsMap) {
+  const std::string bin = Folder("build/bin");
+  Folder("build/bin/components/joystick");
+  EXPECT_EQ(PadButtonMapPath(bin, UserFolders{}), Path("build/bin/components/joystick/buttons.txt"));
+}
+
+// The environment's HOME counts only when absolute; else the password database's home is taken.
+TEST_F(GameFiles, ARelativeHomeInTheEnvironmentIsIgnored) {
+  const char* saved = std::getenv("HOME");
+  const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+  for (const char* home : {"relative/home", "", "/home/ann"}) {
+    SCOPED_TRACE(home);
+    setenv("HOME", home, 1);
+    const std::optional<std::string> taken = UserFolders::FromEnvironment().home;
+    if (std::string(home) == "/home/ann") {
+      EXPECT_EQ(taken, "/home/ann");
+    } else {
+      EXPECT_TRUE(!taken || fs::path(*taken).is_absolute()) << *taken;
+    }
+  }
+  if (before) {
+    setenv("HOME", before->c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
 }
 
 TEST_F(GameFiles, AnUnpackedCopyThatCannotBeWrittenKeepsTheMapInThePlayersFolder) {

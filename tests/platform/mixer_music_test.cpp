@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/platform/disk_audio.h"
+#include "tests/platform/fifo_in_place.h"
 
 namespace {
 
@@ -55,9 +56,19 @@ TEST_F(MixerMusicTest, TheGamesOwnMusicFileDecodesAndPlays) {
 }
 
 TEST_F(MixerMusicTest, AMissingFileMeansNoMusicAndTheGameGoesOn) {
-  PlayAndListen(folder.soundFolder() + "/" + kMusicFile, 999, milliseconds(100));
+  const std::string path = folder.soundFolder() + "/" + kMusicFile;
+  PlayAndListen(path, 999, milliseconds(100));
   EXPECT_TRUE(Sounds(ReadRuns(folder.output())).empty());
-  EXPECT_NE(errors.str().find("no music"), std::string::npos) << errors.str();
+  EXPECT_NE(errors.str().find("Gelmora: no music: " + path + ": "), std::string::npos) << errors.str();
+}
+
+// A named pipe where the music should be: no music, said at once, never waited on.
+TEST_F(MixerMusicTest, APipeInTheMusicsPlaceMeansNoMusicWithoutWaiting) {
+  const std::string path = folder.soundFolder() + "/" + kMusicFile;
+  const fifo_in_place::FifoInPlace pipe(path);
+  const double seconds = fifo_in_place::SecondsTaken([&] { PlayAndListen(path, 1, milliseconds(0)); });
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_EQ(errors.str(), "Gelmora: no music: " + path + ": it is not a plain file\n");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/platform/fifo_in_place.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -147,6 +149,40 @@ TEST_F(PictureFolder, DamagedOrOversizedPicturesAreRefusedWithTheirProblem) {
       EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; }))
           << message;
     }
+  }
+}
+
+// A named pipe in a picture's place is refused by its type at once, never waited on.
+TEST_F(PictureFolder, APipeInAPicturesPlaceIsRefusedWithoutWaiting) {
+  SaveScreens();
+  SavePng(std::vector<uint32_t>(32 * 32).data(), 32, 32, PicturePath("icon.png"));
+  const struct {
+    const char* file;
+    std::function<void(const std::string&)> load;
+  } cases[] = {
+      {"title.png", [this](const std::string&) { LoadScreenPictures(folder + "/components"); }},
+      {"playfield.png", [this](const std::string&) { LoadScreenPictures(folder + "/components"); }},
+      {"icon.png", [](const std::string& path) { LoadIcon(path); }},
+      {"icon.png", [](const std::string& path) { ReadPngSize(path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = PicturePath(c.file);
+    const std::string good = FileBytes(path);
+    {
+      const fifo_in_place::FifoInPlace pipe(path);
+      std::string message;
+      const double seconds = fifo_in_place::SecondsTaken([&] {
+        try {
+          c.load(path);
+        } catch (const std::runtime_error& error) {
+          message = error.what();
+        }
+      });
+      EXPECT_LT(seconds, 1.0);
+      EXPECT_NE(message.find(path + ": it is not a plain file"), std::string::npos) << message;
+    }
+    std::ofstream(path, std::ios::binary) << good;
   }
 }
 
