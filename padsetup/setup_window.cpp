@@ -4,6 +4,10 @@
 #include <FL/fl_ask.H>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "padsetup/setup_layout.h"
 
@@ -13,6 +17,36 @@ namespace {
 
 constexpr size_t kBoxLineLength = 64;
 constexpr double kCaptureTickSeconds = 0.01;
+
+// What FLTK reports, as one line naming Stepgrid. FLTK names the display it
+// could not open, which is nothing at all when DISPLAY is unset.
+void ReportLine(const char* format, va_list arguments) {
+  char text[512];
+  std::vsnprintf(text, sizeof text, format, arguments);
+  std::string line = text;
+  while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
+  constexpr std::string_view kNoDisplay = "Can't open display:";
+  if (line.starts_with(kNoDisplay)) {
+    const std::string name = line.substr(kNoDisplay.size());
+    line = "cannot open the display" + (name.empty() ? std::string(" (DISPLAY not set)") : name);
+  }
+  std::fprintf(stderr, "Stepgrid: %s\n", line.c_str());
+}
+
+void ReportAndGoOn(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  ReportLine(format, arguments);
+  va_end(arguments);
+}
+
+[[noreturn]] void ReportAndEnd(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  ReportLine(format, arguments);
+  va_end(arguments);
+  std::exit(1);
+}
 
 template <typename Widget>
 Widget* Place(PixelRect r, const char* text = nullptr) {
@@ -85,6 +119,9 @@ void ClickCallback(Fl_Widget*, void* setup) {
 }  // namespace
 
 SetupWindow::SetupWindow() : Fl_Double_Window(kWindowWidth, kWindowHeight, "Stepgrid") {
+  Fl::warning = ReportAndGoOn;
+  Fl::error = ReportAndGoOn;
+  Fl::fatal = ReportAndEnd;
   color(FL_WHITE);
   for (int i = 0; i < kPadButtonCount; ++i) {
     diagramButtons_[i] = Place<Fl_Box>(kDiagramButtons[i]);

@@ -4,7 +4,8 @@
 # Exit writes the map beside the program, creating its folder, and ends it.
 # A map that cannot be written is reported and the dialog stays open. Started
 # again beside a working map, Save And Exit with nothing captured leaves that map
-# as it was and writes through no link laid beside it.
+# as it was and writes through no link laid beside it. Without a display it says
+# so in one line naming itself, and ends with status 1.
 source "$(dirname "$0")/lib.sh"
 
 [ -x "$GELMORA_BIN/Stepgrid" ] || e2e_fail "no program at $GELMORA_BIN/Stepgrid"
@@ -16,6 +17,18 @@ map="$E2E_WORK/bin/components/joystick/buttons.txt"
 # that FLTK and SDL load for what they keep until the process ends.
 printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' >"$E2E_WORK/lsan.supp"
 export LSAN_OPTIONS="suppressions=$E2E_WORK/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+for display in unset :99999; do
+  if [ "$display" = unset ]; then
+    expected="Stepgrid: cannot open the display (DISPLAY not set)"
+    said=$(env -u DISPLAY "$E2E_WORK/bin/Stepgrid" 2>&1 >/dev/null) && e2e_fail "no display: Stepgrid ended with 0"
+  else
+    expected="Stepgrid: cannot open the display $display"
+    said=$(DISPLAY=$display "$E2E_WORK/bin/Stepgrid" 2>&1 >/dev/null) && e2e_fail "no display: Stepgrid ended with 0"
+  fi
+  [ "$said" = "$expected" ] || e2e_fail "no display ($display): Stepgrid said '$said'"
+done
+echo "without a display: one line naming Stepgrid, status 1"
 
 e2e_start_xvfb 800x600x24
 "$E2E_WORK/bin/Stepgrid" >"$E2E_WORK/stepgrid.out" 2>"$E2E_WORK/stepgrid.err" &
