@@ -47,21 +47,22 @@ e2e_wait_exit "$game" 5
 [ "$E2E_EXIT_STATUS" -eq 0 ] || e2e_fail "Escape ended the game with $E2E_EXIT_STATUS: $(cat "$E2E_WORK/pipes.err")"
 echo "pipes as icon and music: left out with a line each, the game played on"
 
+# refused_title WHAT EXPECTED: the game, started with the title picture laid as
+# the caller left it, ends with status 1 and exactly EXPECTED on stderr.
+refused_title() {
+  local status=0
+  SDL_AUDIODRIVER=dummy timeout 10 "$bin/Gelmora" 2>"$E2E_WORK/title.err" || status=$?
+  [ "$status" -eq 1 ] || e2e_fail "$1 ended the game with $status"
+  [ "$(cat "$E2E_WORK/title.err")" = "$2" ] || e2e_fail "unclear message for $1: $(cat -v "$E2E_WORK/title.err")"
+  echo "$1: $(cat "$E2E_WORK/title.err")"
+}
+
 rm "$pictures/title.png"
 mkfifo "$pictures/title.png"
-status=0
-SDL_AUDIODRIVER=dummy timeout 10 "$bin/Gelmora" 2>"$E2E_WORK/title.err" || status=$?
-[ "$status" -eq 1 ] || e2e_fail "a pipe as the title picture ended the game with $status"
-[ "$(cat "$E2E_WORK/title.err")" = "Gelmora: picture $pictures/title.png: it is not a plain file" ] ||
-  e2e_fail "unclear message for the title pipe: $(cat -v "$E2E_WORK/title.err")"
-echo "pipe as the title picture: $(cat "$E2E_WORK/title.err")"
+refused_title "a pipe as the title picture" "Gelmora: picture $pictures/title.png: it is not a plain file"
 
 rm "$pictures/title.png"
 printf 'BM\033]0;title\007 damaged' >"$pictures/title.png"
-status=0
-SDL_AUDIODRIVER=dummy timeout 10 "$bin/Gelmora" 2>"$E2E_WORK/title.err" || status=$?
-[ "$status" -eq 1 ] || e2e_fail "a damaged title picture ended the game with $status"
-[ "$(cat "$E2E_WORK/title.err")" = "Gelmora: picture $pictures/title.png: not a PNG file: it starts with \"BM\\x1b]0;ti\"" ] ||
-  e2e_fail "unclear message for the damaged title picture: $(cat -v "$E2E_WORK/title.err")"
-echo "damaged title picture: $(cat "$E2E_WORK/title.err")"
+refused_title "a damaged title picture" \
+  "Gelmora: picture $pictures/title.png: not a PNG file: it starts with \"BM\\x1b]0;ti\""
 echo "PASS"

@@ -51,19 +51,28 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "PASS"
   exit 0
 fi
+# save_as_stranger ENV...: starts Stepgrid as the stranger with the environment
+# changes given, clicks Save And Exit, and sets tool (its process) and box (the
+# box that answers).
+save_as_stranger() {
+  setpriv --reuid=48213 --regid=48213 --clear-groups env "$@" \
+    "$E2E_WORK/bin/Stepgrid" >"$E2E_WORK/stepgrid.out" 2>"$E2E_WORK/stepgrid.err" &
+  tool=$!
+  e2e_on_exit "kill $tool 2>/dev/null"
+  local window
+  window=$(e2e_wait_window "^Stepgrid$")
+  sleep 0.3
+  xdotool mousemove --window "$window" 378 290 click 1
+  box=$(e2e_wait_window "^Save And Exit$")
+  sleep 0.3
+}
+
 stranger=(setpriv --reuid=48213 --regid=48213 --clear-groups env -u HOME -u XDG_CONFIG_HOME)
 "${stranger[@]}" "$game" --window 2>"$E2E_WORK/nohome.err" &
 plays "no home" $!
 grep -q "no home folder: the pad button map cannot be read" "$E2E_WORK/nohome.err" || e2e_fail "no home: nothing said of the map: $(cat "$E2E_WORK/nohome.err")"
 
-"${stranger[@]}" "$E2E_WORK/bin/Stepgrid" >"$E2E_WORK/stepgrid.out" 2>"$E2E_WORK/stepgrid.err" &
-tool=$!
-e2e_on_exit "kill $tool 2>/dev/null"
-window=$(e2e_wait_window "^Stepgrid$")
-sleep 0.3
-xdotool mousemove --window "$window" 378 290 click 1
-box=$(e2e_wait_window "^Save And Exit$")
-sleep 0.3
+save_as_stranger -u HOME -u XDG_CONFIG_HOME
 kill -0 "$tool" 2>/dev/null || e2e_fail "no home: Stepgrid ended on Save And Exit: $(cat "$E2E_WORK/stepgrid.err")"
 xdotool windowfocus --sync "$box" key Escape
 sleep 0.3
@@ -74,15 +83,7 @@ kill "$tool" 2>/dev/null || true
 # A config folder whose path holds an "@" and is a plain file: the box shows the
 # whole message, not the few words before the "@" (FLTK's symbol mark).
 printf 'x\n' >"$E2E_WORK/me@host"
-setpriv --reuid=48213 --regid=48213 --clear-groups env -u HOME XDG_CONFIG_HOME="$E2E_WORK/me@host" \
-  "$E2E_WORK/bin/Stepgrid" >"$E2E_WORK/stepgrid.out" 2>"$E2E_WORK/stepgrid.err" &
-tool=$!
-e2e_on_exit "kill $tool 2>/dev/null"
-window=$(e2e_wait_window "^Stepgrid$")
-sleep 0.3
-xdotool mousemove --window "$window" 378 290 click 1
-box=$(e2e_wait_window "^Save And Exit$")
-sleep 0.3
+save_as_stranger -u HOME XDG_CONFIG_HOME="$E2E_WORK/me@host"
 read -r _ _ _ box_height <<<"$(e2e_window_geometry "$box")"
 # The whole message takes six lines; cut at the "@" it would take two.
 [ "$box_height" -ge 150 ] || e2e_fail "an @ in the path: the box is $box_height pixels tall, its text cut short"
