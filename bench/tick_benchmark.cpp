@@ -150,9 +150,9 @@ void BM_BackgroundMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_BackgroundMemcpy)->Unit(benchmark::kMicrosecond);
 
-// (2) The whole tick on the raster canvas: clear to the play field, then draw.
-void BM_DrawnTick(benchmark::State& state) {
-  std::optional<BusiestTick> busiest = DrawnTick(state);
+// The busiest tick drawn on the raster canvas, with or without the organisms' marks.
+void RunDrawnTicks(benchmark::State& state, bool marks) {
+  std::optional<BusiestTick> busiest = DrawnTick(state, marks);
   if (!busiest) return;
   RunTicks(state, [&] {
     busiest->Restore();
@@ -160,18 +160,13 @@ void BM_DrawnTick(benchmark::State& state) {
     benchmark::DoNotOptimize(busiest->canvas().pixels());
   });
 }
+
+// (2) The whole tick on the raster canvas: clear to the play field, then draw.
+void BM_DrawnTick(benchmark::State& state) { RunDrawnTicks(state, false); }
 BENCHMARK(BM_DrawnTick)->Unit(benchmark::kMicrosecond);
 
 // (2) with every organism's mark: at most 1.1 times BM_DrawnTick.
-void BM_DrawnTickWithMarks(benchmark::State& state) {
-  std::optional<BusiestTick> busiest = DrawnTick(state, true);
-  if (!busiest) return;
-  RunTicks(state, [&] {
-    busiest->Restore();
-    busiest->Tick();
-    benchmark::DoNotOptimize(busiest->canvas().pixels());
-  });
-}
+void BM_DrawnTickWithMarks(benchmark::State& state) { RunDrawnTicks(state, true); }
 BENCHMARK(BM_DrawnTickWithMarks)->Unit(benchmark::kMicrosecond);
 
 // (3) The whole tick and its present into a real window (an X display is needed).
