@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -83,6 +82,9 @@ bool ReadBounded(int fd, std::string& text) {
   return true;
 }
 
+constexpr const char* kItemForms =
+    "a buttons mask from -2147483648 to 4294967295, hatH.up, .right, .down or .left, axisA- or axisA+";
+
 constexpr const char* kTooLarge = "it is larger than 64 KB, but a pad button map is one short line";
 
 }  // namespace
@@ -100,15 +102,11 @@ PadButtonMapResult ParsePadButtonMap(std::string_view text, std::string_view sou
     const std::string_view item = TrimBlanks(items[i]);
     if (item.empty()) continue;  // a button never captured reads 0
 
-    int16_t value = 0;
-    const auto [end, status] = std::from_chars(item.data(), item.data() + item.size(), value);
-    if (status == std::errc::result_out_of_range) {
-      return {std::nullopt, DescribeItem(source, i + 1, items[i]) + " does not fit in 16 bits"};
+    const std::optional<PadMapItem> input = ParsePadMapItem(item);
+    if (!input) {
+      return {std::nullopt, DescribeItem(source, i + 1, items[i]) + " is not a pad input (" + kItemForms + ")"};
     }
-    if (status != std::errc() || end != item.data() + item.size()) {
-      return {std::nullopt, DescribeItem(source, i + 1, items[i]) + " is not a number"};
-    }
-    map.masks[i] = value;
+    map.items[i] = *input;
   }
   return {map, {}};
 }

@@ -7,9 +7,10 @@
 union SDL_Event;
 
 // The floor pad as SDL's joystick 0, read through the plain joystick API so that
-// button n is the pad's own button n, whatever SDL knows of the device. Needs only
-// SDL_INIT_JOYSTICK; whoever owns the event loop passes every event on. A button
-// pressed since the last poll reads as held even when it was let go before it.
+// button n is the pad's own button n, whatever SDL knows of the device: its
+// buttons, hats and axes. Needs only SDL_INIT_JOYSTICK; whoever owns the event
+// loop passes every event on. An input pressed since the last poll reads as held
+// even when it was let go before it.
 class SdlPadPoll : public PadPoll {
  public:
   SdlPadPoll();
@@ -18,10 +19,12 @@ class SdlPadPoll : public PadPoll {
   SdlPadPoll& operator=(const SdlPadPoll&) = delete;
 
   // Opens the pad when one is plugged in and closes it when it is pulled out;
-  // notes its button presses.
+  // notes its presses.
   void HandleEvent(const SDL_Event& event);
-  uint32_t PollButtons() override;
+  PadInputs Poll() override;
   bool PluggedIn() const override;
+  // How many hats and axes the open pad has; none while none is plugged in.
+  PadShape Shape() const;
   // The pad's name as SDL knows the device; empty while none is plugged in.
   std::string Name() const;
 
@@ -33,5 +36,5 @@ class SdlPadPoll : public PadPoll {
   void CloseOpen();
 
   int32_t instanceId_ = -1;
-  uint32_t pressed_ = 0;  // the pad's buttons pressed since the last poll
+  PadInputs pressed_;  // the pad's inputs pressed since the last poll
 };

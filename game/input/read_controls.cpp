@@ -8,7 +8,7 @@ namespace {
 
 // One row per move direction, indexed by its code (0 up ... 7 up-left).
 struct DirectionRow {
-  int16_t WorldState::*padMask;
+  PadMapItem WorldState::*padItem;
   int16_t leadPoint;  // outline point facing the direction
   int16_t moveX;      // the blob's step, pixels, y down
   int16_t moveY;
@@ -25,11 +25,13 @@ constexpr std::array<DirectionRow, kDirections> kDirectionTable = {{
     {&WorldState::padUpLeft, 50, -8, -8},
 }};
 
-// A pad control is held when the whole buttons word equals its mask widened
-// with its sign. A mask of 0 is a button never captured: it matches nothing,
-// or an idle pad would hold it.
-bool PadHolds(uint32_t buttons, int16_t mask) {
-  return mask != 0 && buttons == static_cast<uint32_t>(static_cast<int32_t>(mask));
+// Two buttons items that flank a direction are held together when the whole
+// buttons word is the sum of their masks. Summed wide: two masks of 16384 make
+// 32768, which is a buttons word like any other, not an overflow.
+bool PadHoldsPair(uint32_t buttons, const PadMapItem& first, const PadMapItem& second) {
+  if (first.kind != PadMapItem::Kind::Buttons || second.kind != PadMapItem::Kind::Buttons) return false;
+  if (first.mask == 0 || second.mask == 0) return false;
+  return buttons != 0 && int64_t{buttons} == first.mask + second.mask;
 }
 
 }  // namespace
@@ -38,16 +40,16 @@ void Rules::ReadControls() {
   world.firstDirection = -1;
   world.secondDirection = -1;
 
-  const uint32_t buttons = controls_.padButtons;
+  const PadInputs& pad = controls_.pad;
 
   world.previousDirection = world.lastDirection;
   world.directionHeld.fill(false);
   world.directionCount = 0;
 
-  if (PadHolds(buttons, world.padStart) || controls_.Holds(Control::Start)) {
+  if (PadHolds(pad, world.padStart) || controls_.Holds(Control::Start)) {
     if (!StartActions()) return;
   }
-  if (PadHolds(buttons, world.padSelect) || controls_.Holds(Control::Select)) SelectActions();
+  if (PadHolds(pad, world.padSelect) || controls_.Holds(Control::Select)) SelectActions();
   if (controls_.Holds(Control::Quit)) {
     events_.quit = true;  // the game ends: nothing more to read
     return;
@@ -56,25 +58,23 @@ void Rules::ReadControls() {
   // Directions steer only in play, and not once an eat runs by itself.
   if (!Shows(Screen::Play) || EatRunsByItself(world.eatTimer)) return;
 
-  if (static_cast<int32_t>(buttons) > 0) {
-    for (const FlankingPair& pair : kPadPairs) {
-      const int16_t first = world.*kDirectionTable[pair.first].padMask;
-      const int16_t second = world.*kDirectionTable[pair.second].padMask;
-      // Summed wide: two masks of 16384 make 32768, which is a buttons word
-      // like any other, not an overflow.
-      const int64_t sum = int64_t{first} + int64_t{second};
-      if (first == 0 || second == 0 || static_cast<int32_t>(buttons) != sum) continue;
-      world.directionHeld[pair.first] = true;
-      world.directionHeld[pair.second] = true;
-      world.firstDirection = pair.first;
-      world.secondDirection = pair.second;
-      world.directionCount = 2;
+  // Pairs of buttons at right angles; hats and axes hold each of their
+  // directions by itself below.
+  for (const FlankingPair& pair : kPadPairs) {
+    if (!PadHoldsPair(pad.buttons, world.*kDirectionTable[pair.first].padItem,
+                      world.*kDirectionTable[pair.second].padItem)) {
+      continue;
     }
+    world.directionHeld[pair.first] = true;
+    world.directionHeld[pair.second] = true;
+    world.firstDirection = pair.first;
+    world.secondDirection = pair.second;
+    world.directionCount = 2;
   }
 
   for (int16_t d = 0; d < kDirections; ++d) {
     const DirectionRow& row = kDirectionTable[d];
-    if (!PadHolds(buttons, world.*row.padMask) && !controls_.Holds(DirectionControl(d))) continue;
+    if (!PadHolds(pad, world.*row.padItem) && !controls_.Holds(DirectionControl(d))) continue;
     world.directionHeld[d] = true;
     world.directionCount = static_cast<int16_t>(world.directionCount + 1);
     world.leadPoint = row.leadPoint;

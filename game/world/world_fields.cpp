@@ -15,7 +15,7 @@ template <auto Member>
 FieldValues ValuesOf(const WorldState& world) {
   const auto& field = world.*Member;
   using Field = std::remove_cvref_t<decltype(field)>;
-  if constexpr (std::is_arithmetic_v<Field>) {
+  if constexpr (std::is_arithmetic_v<Field> || std::is_same_v<Field, PadMapItem>) {
     return {std::span<const Field>(&field, 1), false};
   } else {
     return {std::span<const typename Field::value_type>(field), true};
@@ -81,7 +81,13 @@ void AppendDigits(Number value, std::string& out) {
 
 template <typename Number>
 void AppendNumber(Number value, std::string& out) {
-  if constexpr (std::is_same_v<Number, bool>) {
+  if constexpr (std::is_same_v<Number, PadMapItem>) {
+    if (value.kind == PadMapItem::Kind::Buttons) {
+      AppendDigits(value.mask, out);
+    } else {
+      out += '"' + FormatPadMapItem(value) + '"';
+    }
+  } else if constexpr (std::is_same_v<Number, bool>) {
     AppendNumber(FlagValue(value), out);
   } else if constexpr (std::is_floating_point_v<Number>) {
     if (std::isfinite(value)) {
@@ -125,7 +131,12 @@ uint64_t HashWorldState(const WorldState& world) {
     std::visit(
         [&](const auto& numbers) {
           for (const auto number : numbers) {
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(number)>, bool>) {
+            using Number = std::remove_cvref_t<decltype(number)>;
+            if constexpr (std::is_same_v<Number, PadMapItem>) {
+              hash.Feed(static_cast<uint16_t>(static_cast<int>(number.kind) << 8 | number.index));
+              hash.Feed(static_cast<uint16_t>(number.way));
+              hash.Feed(number.mask);
+            } else if constexpr (std::is_same_v<Number, bool>) {
               hash.Feed(FlagValue(number));
             } else {
               hash.Feed(number);

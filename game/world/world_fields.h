@@ -12,7 +12,9 @@
 
 // The values of one field in a given world state. A plain number is a span of one.
 struct FieldValues {
-  std::variant<std::span<const bool>, std::span<const int16_t>, std::span<const float>, std::span<const double>> values;
+  std::variant<std::span<const bool>, std::span<const int16_t>, std::span<const float>, std::span<const double>,
+               std::span<const PadMapItem>>
+      values;
   bool isArray;
 };
 
@@ -29,7 +31,8 @@ std::span<const WorldField> WorldFields();
 const WorldField* FindWorldField(std::string_view name);
 
 // Appends the field's value as JSON: a number or an array of numbers, a flag
-// as -1 (true) or 0. Floats are written in their shortest
+// as -1 (true) or 0, a pad map item as its buttons mask or, for a hat or an
+// axis, as the map file writes it, in quotes ("hat0.up"). Floats are written in their shortest
 // exact form; a value that is not finite is written as null.
 void AppendFieldJson(const WorldField& field, const WorldState& world, std::string& out);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "common/pad_button_map.h"
 
 // Slot counts of the world's fixed arrays.
 inline constexpr int kRingPoints = 80;      // points of the blob's outline
@@ -32,16 +33,16 @@ inline constexpr int16_t kPresent = 1;
 // up-right, and ring direction d faces outline point 10 d.
 struct WorldState {
   // --- Pad button map, read once at start-up --------------------------------
-  int16_t padUp;
-  int16_t padUpRight;
-  int16_t padRight;
-  int16_t padDownRight;
-  int16_t padDown;
-  int16_t padDownLeft;
-  int16_t padLeft;
-  int16_t padUpLeft;
-  int16_t padSelect;
-  int16_t padStart;
+  PadMapItem padUp;
+  PadMapItem padUpRight;
+  PadMapItem padRight;
+  PadMapItem padDownRight;
+  PadMapItem padDown;
+  PadMapItem padDownLeft;
+  PadMapItem padLeft;
+  PadMapItem padUpLeft;
+  PadMapItem padSelect;
+  PadMapItem padStart;
 
   // --- Input of the current tick ---------------------------------------------
   std::array<bool, kDirections> directionHeld;  // by move direction: held this tick
