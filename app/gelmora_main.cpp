@@ -22,6 +22,7 @@
 #include "platform/picture_files.h"
 #include "platform/program_folder.h"
 #include "platform/raster_canvas.h"
+#include "platform/sdl_controller.h"
 #include "platform/sdl_dialogs.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_keyboard.h"
@@ -72,6 +73,7 @@ int RunGame(const CommandLine& line) {
   SdlWindow window(canvas, dataFolder, StyleFor(screen));
   SdlKeyboard keyboard;
   SdlPadPoll pad;
+  SdlController controller;
   MixerAudio audio(std::cerr);
   MixerSoundEffects sounds(audio, dataFolder, std::cerr);
   MixerMusic music(audio, dataFolder + "/sound/" + kMusicFile, std::cerr);
@@ -83,12 +85,13 @@ int RunGame(const CommandLine& line) {
   const std::optional<std::string> settingsPath = FindSettings();
   Settings settings = settingsPath ? ReadSettingsFile(*settingsPath, std::cerr) : Settings{};
 
-  Game game(Platform{&canvas, pictures->screens, window, sounds, music, *display, dialogs, seeds, padMap, std::cerr});
+  Game game(Platform{&canvas, pictures->screens, window, sounds, music, *display, dialogs, seeds, padMap, std::cerr,
+                     pad.PluggedIn() ? pad.Shape() : kFullPadShape});
   game.drawing.marks = settings.marks || line.marks;
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
   DisplayRestore restore(*display, display->CurrentSize());
   game.Start();
-  RunMainLoop(window, pad, keyboard, [&](const Controls& controls) {
+  RunMainLoop(window, pad, controller, keyboard, [&](const Controls& controls) {
     // K is the player's display preference: it flips the marks and is kept for the next start.
     if (keyboard.TakeMarksToggle()) {
       settings.marks = game.drawing.marks = !game.drawing.marks;

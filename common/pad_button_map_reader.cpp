@@ -82,8 +82,7 @@ bool ReadBounded(int fd, std::string& text) {
   return true;
 }
 
-constexpr const char* kItemForms =
-    "a buttons mask from -2147483648 to 4294967295, hatH.up, .right, .down or .left, axisA- or axisA+";
+constexpr const char* kItemForms = "a buttons mask up to 4294967295, hatH.up/right/down/left, or axisA-/axisA+";
 
 constexpr const char* kTooLarge = "it is larger than 64 KB, but a pad button map is one short line";
 

@@ -11,7 +11,7 @@ namespace {
 constexpr auto kTickPeriod = std::chrono::milliseconds(25);
 }
 
-void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard,
+void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlController& controller, SdlKeyboard& keyboard,
                  const std::function<void(const Controls&)>& tick) {
   TickSchedule schedule(kTickPeriod, TickSchedule::Clock::now());
   while (!window.IsClosed() && EndingSignal() == 0) {
@@ -20,11 +20,13 @@ void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard,
     while (SDL_PollEvent(&event)) {
       window.HandleEvent(event);
       pad.HandleEvent(event);
+      controller.HandleEvent(event);
       keyboard.HandleEvent(event);
     }
     if (window.IsClosed() || EndingSignal() != 0) break;
     Controls controls = keyboard.Sample();
-    controls.padButtons = pad.PollButtons();
+    controls.pad = pad.Poll();
+    controls.held |= ControllerHeld(controller.Poll());
     tick(controls);
     schedule.TickDone(TickSchedule::Clock::now());
   }

@@ -1,12 +1,14 @@
 #pragma once
 #include <functional>
 
+#include "platform/sdl_controller.h"
 #include "platform/sdl_keyboard.h"
 #include "platform/sdl_pad_poll.h"
 #include "platform/sdl_window.h"
 
 // Runs `tick` every 25 ms until the window is closed or a signal that ends the
 // game is noted. Before each tick the window's events are handled, then the
-// keyboard and the pad are sampled once into the tick's controls.
-void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard,
+// keyboard, the pad and the game controller are sampled once into the tick's
+// controls.
+void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlController& controller, SdlKeyboard& keyboard,
                  const std::function<void(const Controls&)>& tick);

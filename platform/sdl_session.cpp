@@ -32,7 +32,7 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // SDL_VIDEODRIVER, when set, still wins over this.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, WindowSystems());
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     const std::string error = SDL_GetError();
     SDL_Quit();
     throw std::runtime_error("cannot open the display (" + DisplayVariable() + "): " + error);

@@ -14,8 +14,14 @@ Usage: gelmora-sim [options]
                     COUNT CONTROL...: hold the controls for COUNT ticks (none
                     listed: nothing held). Controls: start, select, esc, kp1 to
                     kp4 and kp6 to kp9 (the eight directions, named by their
-                    number-pad keys), pad=MASK (the pad's buttons word, decimal,
-                    matched against the map). "#" starts a comment. The
+                    number-pad keys); the pad (32 buttons, 2 hats, 8 axes, read
+                    through the map): pad=MASK (its buttons word, decimal),
+                    hatN=DIR (N 0 or 1; DIR centred, up, upright, right,
+                    downright, down, downleft, left or upleft), axisN=V (N 0 to
+                    7, V -32768 to 32767); a game controller beside it, played
+                    with its layout and no map: gp=BUTTON+BUTTON... (a, b, x,
+                    y, back, start, dpup, dpdown, dpleft, dpright),
+                    gp.leftx=V, gp.lefty=V. "#" starts a comment. The
                     script is read a line at a time as the ticks need it, so
                     it may be endless (a pipe); a line is at most 4096 bytes.
   --map FILE        pad button map to load (default 1,2,4,8,16,32,64,128,256,512)

@@ -13,7 +13,8 @@ Game::Game(const Platform& platform)
       dialogs_(platform.dialogs),
       seeds_(platform.seeds),
       padMap_(platform.padMap),
-      errors_(platform.errors) {}
+      errors_(platform.errors),
+      padShape_(platform.pad) {}
 
 void Game::Start() {
   window_.MoveAndSize(0, 0, kFieldWidth, kFieldHeight);

@@ -20,6 +20,9 @@ struct Platform {
   SeedSource& seeds;
   PadButtonMapSource& padMap;
   std::ostream& errors;  // one-line reports for the player (stderr in the game)
+  // The hats and axes of the pad plugged in at start-up; all the game reads
+  // when none is (the map's items are then checked when played).
+  PadShape pad = kFullPadShape;
 };
 
 // The game on a machine: it owns the game state, steps it once a tick with the
@@ -59,4 +62,5 @@ class Game {
   SeedSource& seeds_;
   PadButtonMapSource& padMap_;
   std::ostream& errors_;
+  PadShape padShape_;
 };

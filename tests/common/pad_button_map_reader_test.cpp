@@ -10,30 +10,55 @@
 
 namespace {
 
-using Masks = std::array<int16_t, kPadButtonCount>;
+// The items of a map as the file writes them: "4", "hat0.up", "axis1-".
+using Items = std::array<std::string, kPadButtonCount>;
 
-Masks Parse(std::string_view text) {
+Items Written(const PadButtonMap& map) {
+  Items items;
+  for (int i = 0; i < kPadButtonCount; ++i) items[i] = FormatPadMapItem(map.items[i]);
+  return items;
+}
+
+constexpr const char* kNotAPadInput = "is not a pad input (a buttons mask up to 4294967295, hatH.up/right/down/left, or axisA-/axisA+)";
+
+Items Parse(std::string_view text) {
   const PadButtonMapResult result = ParsePadButtonMap(text, "buttons.txt");
   EXPECT_TRUE(result.map.has_value()) << result.error;
-  return result.map.value_or(PadButtonMap{}).masks;
+  return Written(result.map.value_or(PadButtonMap{}));
 }
 
 TEST(PadButtonMapReader, ReadsTheLineStepgridWrites) {
-  EXPECT_EQ(Parse("1,2,4,8,16,32,64,128,256,512\r\n"), (Masks{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+  EXPECT_EQ(Parse("1,2,4,8,16,32,64,128,256,512\r\n"), (Items{"1", "2", "4", "8", "16", "32", "64", "128", "256", "512"}));
 }
 
 TEST(PadButtonMapReader, ItemsMayBeSplitByEveryKindOfLineEnd) {
-  const Masks expected{1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
+  const Items expected{"1", "2", "4", "8", "16", "32", "64", "128", "256", "512"};
   EXPECT_EQ(Parse("1\r\n2\r\n4\r\n8\r\n16\r\n32\r\n64\r\n128\r\n256\r\n512\r\n"), expected);
   EXPECT_EQ(Parse("1\n2\n4\n8\n16\n32\n64\n128\n256\n512"), expected);
   EXPECT_EQ(Parse("1\r2\r4\r8\r16,32\n64\r\n128,256,512"), expected);
 }
 
 TEST(PadButtonMapReader, EmptyItemsReadZeroAndOnlyTheFirstTenCount) {
-  EXPECT_EQ(Parse("1,2,,,,,,,,0\r\n"), (Masks{1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Parse("1,2,,,,,,,,0\r\n"), (Items{"1", "2", "0", "0", "0", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(Parse("1,2,4,8,16,32,64,128,256,512,garbage,99999\r\nmore"),
-            (Masks{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
-  EXPECT_EQ(Parse("-1,-32768,32767,16384, 8 ,0,0,0,0,0\r\n"), (Masks{-1, -32768, 32767, 16384, 8, 0, 0, 0, 0, 0}));
+            (Items{"1", "2", "4", "8", "16", "32", "64", "128", "256", "512"}));
+}
+
+// Masks of old maps read as they always did, 32-bit masks beside them, and
+// hats and axes by name.
+TEST(PadButtonMapReader, ReadsMasksOfEveryWidthHatsAndAxes) {
+  EXPECT_EQ(Parse("-1,-32768,32767,16384, 8 ,0,0,0,0,0\r\n"),
+            (Items{"-1", "-32768", "32767", "16384", "8", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(Parse("32768,65536,2147483648,4294967295,-2147483648,1,2,4,8,16"),
+            (Items{"32768", "65536", "2147483648", "4294967295", "-2147483648", "1", "2", "4", "8", "16"}));
+  EXPECT_EQ(Parse("hat0.up,1,hat0.right,2,hat0.down,4,hat0.left,8,16,32\r\n"),
+            (Items{"hat0.up", "1", "hat0.right", "2", "hat0.down", "4", "hat0.left", "8", "16", "32"}));
+  EXPECT_EQ(Parse("axis1-,hat1.up,axis0+, axis7- ,hat99.left,axis99+,0,,,512"),
+            (Items{"axis1-", "hat1.up", "axis0+", "axis7-", "hat99.left", "axis99+", "0", "0", "0", "512"}));
+  const PadButtonMap map = *ParsePadButtonMap("hat1.down,axis2+,3,,,,,,,0", "buttons.txt").map;
+  EXPECT_EQ(map.items[0], PadMapItem::Hat(1, kHatDown));
+  EXPECT_EQ(map.items[1], PadMapItem::Axis(2, kAxisPositive));
+  EXPECT_EQ(map.items[2], PadMapItem::Buttons(3));
 }
 
 TEST(PadButtonMapReader, NamesTheFileAndTheBadItem) {
@@ -45,21 +70,23 @@ TEST(PadButtonMapReader, NamesTheFileAndTheBadItem) {
       {"", "buttons.txt: holds 0 items, but a pad button map needs 10"},
       {"1,2,4\r\n", "buttons.txt: holds 3 items, but a pad button map needs 10"},
       {"1,2,4,8,16,32,64,128,256\r\n", "buttons.txt: holds 9 items, but a pad button map needs 10"},
-      {"1,2,x4,8,16,32,64,128,256,512", "buttons.txt: item 3 (\"x4\", right) is not a number"},
-      {"1,2,4,8,16,32,64,128,256,5 12", "buttons.txt: item 10 (\"5 12\", Start) is not a number"},
-      {"1,2,4,8,+16,32,64,128,256,512", "buttons.txt: item 5 (\"+16\", down) is not a number"},
-      {"1,2,4,8,16,32,64,128,32768,512", "buttons.txt: item 9 (\"32768\", Select) does not fit in 16 bits"},
-      {"-32769,2,4,8,16,32,64,128,256,512", "buttons.txt: item 1 (\"-32769\", up) does not fit in 16 bits"},
   };
   for (const Case& c : cases) {
     const PadButtonMapResult result = ParsePadButtonMap(c.text, "buttons.txt");
     EXPECT_FALSE(result.map.has_value()) << c.text;
     EXPECT_EQ(result.error, c.message);
   }
+  // Items that name no pad input, in the tenth place.
+  for (const std::string item : {"x4", "5 12", "+16", "0x10", "4294967296", "-2147483649", "hat0", "hat0.", "hat.up",
+                                 "hat0.north", "hat-1.up", "hat100.up", "HAT0.UP", "axis1", "axis-", "axis+1",
+                                 "axis100-", "axis1-+"}) {
+    EXPECT_EQ(ParsePadButtonMap("1,2,4,8,16,32,64,128,256," + item, "buttons.txt").error,
+              "buttons.txt: item 10 (\"" + item + "\", Start) " + kNotAPadInput);
+  }
 }
 
 TEST(PadButtonMapReader, AByteOrderMarkBeforeTheFirstItemIsNoPartOfIt) {
-  EXPECT_EQ(Parse("\xEF\xBB\xBF" "1,2,4,8,16,32,64,128,256,512\r\n"), (Masks{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}));
+  EXPECT_EQ(Parse("\xEF\xBB\xBF" "1,2,4,8,16,32,64,128,256,512\r\n"), (Items{"1", "2", "4", "8", "16", "32", "64", "128", "256", "512"}));
 }
 
 // A hostile item can neither drive the reader's terminal nor flood it.
@@ -76,7 +103,7 @@ TEST(PadButtonMapReader, MessagesShowAShortEscapedExcerptOfTheItem) {
   };
   for (const Case& c : cases) {
     const PadButtonMapResult result = ParsePadButtonMap(c.item + ",2,4,8,16,32,64,128,256,512", "buttons.txt");
-    EXPECT_EQ(result.error, "buttons.txt: item 1 (\"" + c.shown + "\", up) is not a number");
+    EXPECT_EQ(result.error, "buttons.txt: item 1 (\"" + c.shown + "\", up) " + kNotAPadInput);
   }
 }
 
@@ -102,7 +129,7 @@ TEST_F(PadButtonMapFile, AMissingFileSaysWhereItWasLookedForAndWhoMakesIt) {
 TEST_F(PadButtonMapFile, ReadsAFileAndNamesItInErrors) {
   const std::string path = (folder_ / "buttons.txt").string();
   std::ofstream(path, std::ios::binary) << "16,32,64,128,256,512,1024,2048,4096,8192\r\n";
-  EXPECT_EQ(ReadPadButtonMapFile(path).map->masks, (Masks{16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192}));
+  EXPECT_EQ(Written(*ReadPadButtonMapFile(path).map), (Items{"16", "32", "64", "128", "256", "512", "1024", "2048", "4096", "8192"}));
 
   std::ofstream(path, std::ios::binary | std::ios::trunc) << "1,2\r\n";
   EXPECT_EQ(ReadPadButtonMapFile(path).error, path + ": holds 2 items, but a pad button map needs 10");
@@ -110,14 +137,17 @@ TEST_F(PadButtonMapFile, ReadsAFileAndNamesItInErrors) {
 
 TEST_F(PadButtonMapFile, ReadsBackWhatStepgridWrites) {
   const std::string path = (folder_ / "components/joystick/buttons.txt").string();
-  const std::array<CapturedMask, kPadButtonCount> captured = {1, 2, 4, 8, 16, 32, 64, 128, 256, 16384};
+  const std::array<CapturedItem, kPadButtonCount> captured = {
+      PadMapItem::Buttons(1),   PadMapItem::Buttons(2),  PadMapItem::Buttons(4),   PadMapItem::Buttons(8),
+      PadMapItem::Buttons(16),  PadMapItem::Buttons(32), PadMapItem::Buttons(64),  PadMapItem::Buttons(128),
+      PadMapItem::Buttons(256), PadMapItem::Buttons(16384)};
   ASSERT_EQ(WritePadButtonMapFile(path, captured), "");
-  EXPECT_EQ(ReadPadButtonMapFile(path).map->masks, (Masks{1, 2, 4, 8, 16, 32, 64, 128, 256, 16384}));
+  EXPECT_EQ(Written(*ReadPadButtonMapFile(path).map), (Items{"1", "2", "4", "8", "16", "32", "64", "128", "256", "16384"}));
 
   // A capture left unfinished: the buttons never pressed read as unassigned.
-  const std::array<CapturedMask, kPadButtonCount> partial = {1, 2};
+  const std::array<CapturedItem, kPadButtonCount> partial = {PadMapItem::Buttons(1), PadMapItem::Hat(0, kHatLeft)};
   ASSERT_EQ(WritePadButtonMapFile(path, partial), "");
-  EXPECT_EQ(ReadPadButtonMapFile(path).map->masks, (Masks{1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Written(*ReadPadButtonMapFile(path).map), (Items{"1", "hat0.left", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
 // Whatever lies in the map's place, the reader answers at once, reads at most

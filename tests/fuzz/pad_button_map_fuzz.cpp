@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!result.map) {
     if (!result.error.starts_with("buttons.txt: ")) std::abort();
     // The message is one short line of printable ASCII, whatever the file held.
-    if (result.error.size() > 160) std::abort();
+    if (result.error.size() > 240) std::abort();
     for (const char c : result.error) {
       if (c < 0x20 || c > 0x7e) std::abort();
     }
@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!result.error.empty()) std::abort();
 
-  std::array<CapturedMask, kPadButtonCount> written;
-  for (int i = 0; i < kPadButtonCount; ++i) written[i] = result.map->masks[i];
+  std::array<CapturedItem, kPadButtonCount> written;
+  for (int i = 0; i < kPadButtonCount; ++i) written[i] = result.map->items[i];
   const PadButtonMapResult reread = ParsePadButtonMap(FormatPadButtonMap(written), "buttons.txt");
-  if (!reread.map || reread.map->masks != result.map->masks) std::abort();
+  if (!reread.map || reread.map->items != result.map->items) std::abort();
   return 0;
 }

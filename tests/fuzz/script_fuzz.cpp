@@ -35,7 +35,7 @@ std::string LineOf(const ScriptStep& step) {
   for (const auto& [control, word] : kControlWords) {
     if (step.controls.Holds(control)) line += std::string(" ") + word;
   }
-  if (step.controls.padButtons != 0) line += " pad=" + std::to_string(step.controls.padButtons);
+  if (step.controls.pad.buttons != 0) line += " pad=" + std::to_string(step.controls.pad.buttons);
   return line + "\n";
 }
 

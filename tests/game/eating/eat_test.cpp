@@ -45,7 +45,7 @@ TEST_F(Eat, ATypicalEatFromRestLastsTwentyTicksAndMovesNinetyFivePixels) {
       // Swallow, and the eat is over.
       {0, 53, 495},
   };
-  game.controls.padButtons = kEatRight;  // held all through: no steering, no second eat
+  game.controls.pad.buttons = kEatRight;  // held all through: no steering, no second eat
   int tick = 0;
   for (const Step& step : steps) {
     game.Tick();
@@ -68,7 +68,7 @@ TEST_F(Eat, ATypicalEatFromRestLastsTwentyTicksAndMovesNinetyFivePixels) {
 }
 
 TEST_F(Eat, TheLungeOpensTheLipsAndTheSwallowClosesThemToRest) {
-  game.controls.padButtons = kEatRight;
+  game.controls.pad.buttons = kEatRight;
   game.Tick(15);  // eatTimer 27, mouth at -1
   for (int k = 1; k <= 7; ++k) {
     EXPECT_EQ(world.ringRadius[k], -1 + 2 * k) << k;
@@ -131,9 +131,9 @@ TEST_F(Eat, TwoDirectionsThatAreNoPairGiveNoEatAndLeaveTheOutlineAlone) {
 }
 
 TEST_F(Eat, ReleasingThePairKeepsTheHalfOpenMouthAndHoldingItAgainCommits) {
-  game.controls.padButtons = kEatRight;
+  game.controls.pad.buttons = kEatRight;
   game.Tick(3);
-  game.controls.padButtons = 0;
+  game.controls.pad.buttons = 0;
   game.Tick(10);
   EXPECT_EQ(world.eatTimer, 3);
   EXPECT_EQ(world.ringRadius[0], 39);
@@ -146,10 +146,10 @@ TEST_F(Eat, ReleasingThePairKeepsTheHalfOpenMouthAndHoldingItAgainCommits) {
   EXPECT_EQ(world.eatTimer, 3);
   game.controls = {};
 
-  game.controls.padButtons = kEatRight;
+  game.controls.pad.buttons = kEatRight;
   game.Tick(2);
   EXPECT_EQ(world.eatTimer, 5);
-  game.controls.padButtons = 0;
+  game.controls.pad.buttons = 0;
   game.Tick(15);  // runs on by itself to the swallow
   EXPECT_EQ(world.eatTimer, 0);
   EXPECT_EQ(world.blobX, 495);
@@ -157,7 +157,7 @@ TEST_F(Eat, ReleasingThePairKeepsTheHalfOpenMouthAndHoldingItAgainCommits) {
 
 TEST_F(Eat, AnEatAgainstTheEdgeStopsAtTheEdge) {
   world.blobX = 780;
-  game.controls.padButtons = kEatRight;
+  game.controls.pad.buttons = kEatRight;
   game.Tick(20);
   EXPECT_EQ(world.eatTimer, 0);
   EXPECT_EQ(world.blobX, 800);
@@ -168,7 +168,7 @@ TEST_F(Eat, TheSwallowComesOnTheLastTickOfTheEat) {
   PlaceStillGreen(495, 300);
   world.smallDirX[0] = 0;
   world.smallDirY[0] = 0;
-  game.controls.padButtons = kEatRight;
+  game.controls.pad.buttons = kEatRight;
   game.Tick(19);
   EXPECT_EQ(world.smallKind[0], kGreen);
   game.Tick();
@@ -178,13 +178,13 @@ TEST_F(Eat, TheSwallowComesOnTheLastTickOfTheEat) {
 
 TEST_F(Eat, GatheringRelaxesOutsideSevenPointsOfTheMouthAndOpeningOutsideThirteen) {
   world.ringRadius.fill(kRest + 8);
-  game.controls.padButtons = kEatRight;
+  game.controls.pad.buttons = kEatRight;
   game.Tick();
   for (int i = 8; i <= 72; ++i) EXPECT_EQ(world.ringRadius[i], kRest + 4) << i;
 
   world.ringRadius.fill(kRest + 8);
   world.eatTimer = 5;
-  game.controls.padButtons = 0;
+  game.controls.pad.buttons = 0;
   game.Tick();
   for (int i = 14; i <= 66; ++i) EXPECT_EQ(world.ringRadius[i], kRest + 4) << i;
   for (const int i : {1, 7, 13, 67, 73, 79}) {

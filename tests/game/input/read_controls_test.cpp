@@ -34,7 +34,7 @@ class ReadControls : public ::testing::Test {
 
   void Poll(uint32_t buttons, std::initializer_list<Control> held = {}) {
     game.controls = {};
-    game.controls.padButtons = buttons;
+    game.controls.pad.buttons = buttons;
     for (const Control control : held) game.controls.Hold(control);
     game.rules().ReadControls();
   }
@@ -177,13 +177,13 @@ TEST(ReadControlsMasks, AMaskIsMatchedWidenedWithItsSign) {
   HeadlessGame game(HeadlessOptions{.padMapText = "-32768,-1,4,8,16,32,64,128,256,512\r\n"});
   game.Start();
   game.StartPlay();
-  game.controls.padButtons = 0x8000;
+  game.controls.pad.buttons = 0x8000;
   game.rules().ReadControls();
   EXPECT_EQ(game.world.directionCount, 0);
-  game.controls.padButtons = 0xFFFF8000u;
+  game.controls.pad.buttons = 0xFFFF8000u;
   game.rules().ReadControls();
   EXPECT_EQ(game.world.firstDirection, 0);
-  game.controls.padButtons = 0xFFFFFFFFu;
+  game.controls.pad.buttons = 0xFFFFFFFFu;
   game.rules().ReadControls();
   EXPECT_EQ(game.world.firstDirection, 1);
 }
@@ -192,7 +192,7 @@ TEST(ReadControlsMasks, PairSumsAreTakenWideSoTwoTopButtonsDoNotOverflow) {
   HeadlessGame game(HeadlessOptions{.padMapText = "16384,2,16384,8,16,32,64,128,256,512\r\n"});
   game.Start();
   game.StartPlay();
-  game.controls.padButtons = 32768;
+  game.controls.pad.buttons = 32768;
   EXPECT_NO_THROW(game.rules().ReadControls());
   EXPECT_EQ(game.world.directionCount, 2);
   EXPECT_EQ(game.world.firstDirection, 0);
@@ -208,10 +208,79 @@ TEST(ReadControlsMasks, AMaskNeverCapturedMatchesNothing) {
   game.StartPlay();
   game.rules().ReadControls();
   EXPECT_EQ(game.world.directionCount, 0) << "an idle pad does not hold up";
-  game.controls.padButtons = kRight;  // right alone is no pair with the empty up
+  game.controls.pad.buttons = kRight;  // right alone is no pair with the empty up
   game.rules().ReadControls();
   EXPECT_EQ(game.world.directionCount, 1);
   EXPECT_EQ(game.world.firstDirection, 2);
+}
+
+// Hats and axes hold each direction they name by themselves: a hat's diagonal,
+// or a stick pushed aslant, holds the two directions either side of it, the
+// pair of an eat, in direction order like two keys. Buttons still pair by sum.
+TEST(ReadControlsHatsAndAxes, EachNamedDirectionIsHeldByItself) {
+  struct Case {
+    const char* map;
+    PadInputs pad;
+    std::vector<int> held;
+  };
+  const auto hat = [](uint8_t directions) {
+    PadInputs pad;
+    pad.HoldHat(0, directions);
+    return pad;
+  };
+  const auto stick = [](int16_t x, int16_t y) {
+    PadInputs pad;
+    pad.HoldAxis(0, AxisSides(x));
+    pad.HoldAxis(1, AxisSides(y));
+    return pad;
+  };
+  const auto buttons = [](uint32_t word) { return PadInputs{.buttons = word}; };
+  const char* const hatPad = "hat0.up,1,hat0.right,2,hat0.down,4,hat0.left,8,16,32";
+  const char* const stickPad = "axis1-,,axis0+,,axis1+,,axis0-,,16,32";
+  const Case cases[] = {
+      {hatPad, hat(kHatUp), {0}},
+      {hatPad, hat(kHatUp | kHatRight), {0, 2}},
+      {hatPad, hat(kHatDown | kHatLeft), {4, 6}},
+      {hatPad, hat(0), {}},
+      {hatPad, buttons(1), {1}},
+      {hatPad, buttons(1 | 2), {1, 3}},
+      {hatPad, buttons(1 | 4), {}},
+      {stickPad, stick(0, -20000), {0}},
+      {stickPad, stick(20000, -20000), {0, 2}},
+      {stickPad, stick(-16384, 0), {6}},
+      {stickPad, stick(16383, -16383), {}},
+      {stickPad, stick(10000, 3000), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.map << " buttons " << c.pad.buttons << " hats " << int{c.pad.hats}
+                                      << " axes " << c.pad.axes);
+    HeadlessGame game(HeadlessOptions{.padMapText = std::string(c.map)});
+    game.Start();
+    game.StartPlay();
+    game.controls.pad = c.pad;
+    game.rules().ReadControls();
+    std::vector<int> held;
+    for (int d = 0; d < kDirections; ++d) {
+      if (game.world.directionHeld[d]) held.push_back(d);
+    }
+    EXPECT_EQ(held, c.held);
+    EXPECT_EQ(game.world.directionCount, static_cast<int16_t>(c.held.size()));
+    EXPECT_EQ(game.world.firstDirection, c.held.empty() ? -1 : c.held.front());
+    EXPECT_EQ(game.world.secondDirection, c.held.size() < 2 ? -1 : c.held.back());
+  }
+}
+
+// Buttons 16 to 32 are as good as any: a mask with the top bit plays.
+TEST(ReadControlsMasks, ButtonsUpTo32Play) {
+  HeadlessGame game(HeadlessOptions{.padMapText = "65536,2,4,8,16,32,64,128,256,2147483648\r\n"});
+  game.Start();
+  game.controls.pad.buttons = 0x80000000u;
+  game.Tick(40);
+  EXPECT_NE(game.CurrentScreen(), Screen::Title);
+  game.StartPlay();
+  game.controls.pad.buttons = 65536;
+  game.rules().ReadControls();
+  EXPECT_EQ(game.world.firstDirection, 0);
 }
 
 }  // namespace

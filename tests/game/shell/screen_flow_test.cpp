@@ -73,13 +73,13 @@ TEST_F(ScreenFlow, StartAndSelectMoveBetweenScreensAsTheDelayAllows) {
         game.controls.Hold(Control::Start);
         break;
       case Input::StartPad:
-        game.controls.padButtons = kPadStart;
+        game.controls.pad.buttons = kPadStart;
         break;
       case Input::Select:
         game.controls.Hold(Control::Select);
         break;
       case Input::SelectPad:
-        game.controls.padButtons = kPadSelect;
+        game.controls.pad.buttons = kPadSelect;
         break;
     }
     game.rules().ReadControls();

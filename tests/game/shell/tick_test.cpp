@@ -327,8 +327,8 @@ class Masher {
       }
       if (kind == 14) controls_.Hold(Control::Start);
       if (kind == 15) controls_.Hold(Control::Select);
-      if (kind == 16) controls_.padButtons = 1u << (Draw() % 10);
-      if (kind == 17) controls_.padButtons = (1u << d) | (1u << ((d + 2) % kDirections));
+      if (kind == 16) controls_.pad.buttons = 1u << (Draw() % 10);
+      if (kind == 17) controls_.pad.buttons = (1u << d) | (1u << ((d + 2) % kDirections));
     }
     --runLeft_;
     return controls_;

@@ -19,7 +19,9 @@ namespace {
 // leaves alone differs from what the start gives it in at least one of them.
 template <typename Number>
 Number Junk(int pattern) {
-  if constexpr (std::is_same_v<Number, bool>) {
+  if constexpr (std::is_same_v<Number, PadMapItem>) {
+    return pattern == 0 ? PadMapItem::Hat(1, kHatLeft) : PadMapItem::Buttons(-4321);
+  } else if constexpr (std::is_same_v<Number, bool>) {
     return pattern == 0;
   } else if constexpr (std::is_floating_point_v<Number>) {
     return static_cast<Number>(pattern == 0 ? 77.25 : -0.5);
