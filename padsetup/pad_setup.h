@@ -49,8 +49,8 @@ class PadSetup {
   std::string noPlaceForMap_;
   // Capture ticks keep arriving while a box is open; none of them may capture.
   bool boxOpen_ = false;
-  std::string instruction_;                     // the label as shown
-  std::array<bool, kPadButtonCount> lit_{};     // the positions shown as held
+  std::string instruction_;                  // the label as shown
+  std::array<bool, kPadButtonCount> lit_{};  // the positions shown as held
 };
 
 }  // namespace stepgrid

@@ -23,12 +23,13 @@ TEST_F(StepgridTest, AFullSetupSavesTheMapTheGameReadsBack) {
   }
 }
 
-// A pad that sends its arrows as a hat, Select as joystick button 32 and Start
-// on a stick: the map says so, and the reader gives those items back.
+// A pad that sends its four arrows on a hat, its corners as buttons, Select as
+// joystick button 32 and Start on a stick: the map says so, and the reader
+// gives those items back.
 TEST_F(StepgridTest, AHatPadSavesHatItemsThatTheMapReaderReadsBack) {
   const std::array<PadInputs, kPadButtonCount> kPresses = {
-      Hat(0, kHatUp),   Buttons(1), Hat(0, kHatRight), Buttons(2),          Hat(0, kHatDown),
-      Buttons(4),       Hat(0, kHatLeft), Buttons(8),  Buttons(0x80000000), Axis(1, kAxisPositive)};
+      Hat(0, kHatUp), Buttons(1),       Hat(0, kHatRight), Buttons(2),          Hat(0, kHatDown),
+      Buttons(4),     Hat(0, kHatLeft), Buttons(8),        Buttons(0x80000000), Axis(1, kAxisPositive)};
   setup.BeginSetupClick();
   for (const PadInputs& held : kPresses) Press(held);
   setup.SaveAndExitClick();

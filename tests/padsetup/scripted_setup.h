@@ -54,7 +54,7 @@ class RecordingView : public SetupView {
   void SetDiagramButtonColor(int index, DiagramColor color) override { diagram.at(index) = color; }
   void SetBeginSetupEnabled(bool enabled) override { beginSetupEnabled = enabled; }
   void CloseAndEnd() override { ended = true; }
-  int RedButton() const;               // the one red rectangle, -1 when none is
+  int RedButton() const;                 // the one red rectangle, -1 when none is
   std::vector<int> BlueButtons() const;  // the rectangles lit as held
 };
 
