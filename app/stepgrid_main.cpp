@@ -10,7 +10,6 @@
 #include "platform/game_files.h"
 #include "platform/program_folder.h"
 #include "platform/sdl_joystick_session.h"
-#include "platform/sdl_pad_motion.h"
 #include "platform/sdl_pad_poll.h"
 #include "platform/standard_descriptors.h"
 
@@ -18,13 +17,12 @@ int main() {
   OpenClosedStandardDescriptors();
   SdlJoystickSession joystick(std::cerr);
   SdlPadPoll pad;
-  SdlPadMotion motion(pad);
   stepgrid::SetupWindow window;
   const std::string programFolder = ProgramFolder();
   const std::optional<std::string> mapPath = PadButtonMapPath(programFolder, UserFolders::FromEnvironment());
   const std::string noPlace =
       mapPath ? "" : programFolder + "/components/joystick cannot be written and " + kNoHomeFolder;
-  stepgrid::PadSetup setup({window, window, pad, motion, mapPath.value_or(""), noPlace});
+  stepgrid::PadSetup setup({window, window, pad, mapPath.value_or(""), noPlace});
   window.Bind(setup);
   setup.ShowOpening();
   // Every 10 ms: SDL's joystick state brought up to date, then the capture step.

@@ -1,5 +1,10 @@
 #include "padsetup/pad_setup.h"
 
+#include <bit>
+#include <optional>
+
+#include "padsetup/live_view.h"
+
 namespace stepgrid {
 
 namespace {
@@ -7,104 +12,104 @@ namespace {
 constexpr const char* kStartText = "Click Begin Setup to start.";
 constexpr const char* kStepText = "press the corresponding button on your pad to match the diagram.";
 constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to go on; Stepgrid waits for it.";
+constexpr const char* kTwoWaysText = "Two directions at once: press only the red button.";
 constexpr const char* kCompleteText = "Setup Complete.  Click Save and Exit to complete the setup.";
-// The game holds every mask in a signed 16-bit field: joystick buttons 1 to 15.
-constexpr uint32_t kLargestUsableMask = 32767;
-constexpr int kFirstUnusableButton = 16;
 
-// "Joystick button 16" or "Joystick buttons 16, 17": the buttons of the mask the game cannot hold.
-std::string UnusableButtons(uint32_t mask) {
-  std::string numbers;
-  int count = 0;
-  for (int button = kFirstUnusableButton; button <= 32; ++button) {
-    if (mask & (uint32_t{1} << (button - 1))) {
-      numbers += (count++ > 0 ? ", " : "") + std::to_string(button);
-    }
+// The input a press is captured as: the buttons held, as one mask; else the
+// first hat held; else the first axis pushed. None while that hat points two
+// ways at once (a diagonal) or that axis went both ways within one poll: which
+// way was meant is not known, so the capture waits for one way alone.
+std::optional<PadMapItem> CapturedInput(const PadInputs& held) {
+  if (held.buttons != 0) return PadMapItem::Buttons(held.buttons);
+  for (uint8_t hat = 0; hat < kPadHatsRead; ++hat) {
+    const uint8_t directions = held.Hat(hat);
+    if (directions == 0) continue;
+    if (!std::has_single_bit(directions)) return std::nullopt;
+    return PadMapItem::Hat(hat, static_cast<HatDirection>(directions));
   }
-  return (count == 1 ? "Joystick button " : "Joystick buttons ") + numbers;
+  for (uint8_t axis = 0; axis < kPadAxesRead; ++axis) {
+    const uint8_t sides = held.Axis(axis);
+    if (sides == 0) continue;
+    if (!std::has_single_bit(sides)) return std::nullopt;
+    return PadMapItem::Axis(axis, static_cast<AxisSide>(sides));
+  }
+  return std::nullopt;
 }
 
-std::string RefusalText(uint32_t mask, int step) {
-  return UnusableButtons(mask) + " cannot be used: the game reads only joystick buttons 1 to 15. " +
-         "Nothing was stored. Set the pad to send a lower button number if it can, then press the " +
-         kPadButtonNames[step - 1] + " button again.";
-}
-
-std::string MotionText(int step) {
-  return std::string("Your pad sent that press as a hat or stick movement, not as a button, ") +
-         "and the game reads only buttons. Switch the pad to its button mode if it has one, then press the " +
-         kPadButtonNames[step - 1] + " button again.";
-}
-
-// The masks of the map on disk when it reads cleanly, else none. A saved 0 (an
-// empty item reads so) assigns no button: it stays a position never captured.
-std::array<CapturedMask, kPadButtonCount> SavedMasks(const std::string& mapPath) {
-  std::array<CapturedMask, kPadButtonCount> masks{};
-  if (mapPath.empty()) return masks;
+// The items of the map on disk when it reads cleanly, else none. A saved 0 (an
+// empty item reads so) assigns nothing: it stays a position never captured.
+std::array<CapturedItem, kPadButtonCount> SavedItems(const std::string& mapPath) {
+  std::array<CapturedItem, kPadButtonCount> items{};
+  if (mapPath.empty()) return items;
   const PadButtonMapResult saved = ReadPadButtonMapFile(mapPath);
-  if (!saved.map) return masks;
+  if (!saved.map) return items;
   for (int i = 0; i < kPadButtonCount; ++i) {
-    if (saved.map->masks[i] != 0) masks[i] = saved.map->masks[i];
+    if (saved.map->items[i] != PadMapItem::Buttons(0)) items[i] = saved.map->items[i];
   }
-  return masks;
+  return items;
 }
 
 }  // namespace
 
 PadSetup::PadSetup(const SetupPlatform& platform)
-    : capturedMask(SavedMasks(platform.mapPath)),
+    : capturedItem(SavedItems(platform.mapPath)),
       view_(platform.view),
       boxes_(platform.boxes),
       pad_(platform.pad),
-      motion_(platform.motion),
       mapPath_(platform.mapPath),
       noPlaceForMap_(platform.noPlaceForMap) {}
 
 void PadSetup::ShowOpening() {
-  view_.SetInstruction(kStartText);
+  ShowInstruction(kStartText);
   for (int i = 0; i < kPadButtonCount; ++i) view_.SetDiagramButtonColor(i, DiagramColor::Green);
+  lit_ = {};
   view_.SetBeginSetupEnabled(true);
   captureStep = 0;
 }
 
 void PadSetup::BeginSetupClick() {
   captureStep = 0;
+  ShowHeld({});  // what was lit goes back to green
   view_.SetBeginSetupEnabled(false);
   AdvanceStep();
 }
 
 void PadSetup::CaptureTick() {
   if (boxOpen_) return;
-  padButtons = pad_.PollButtons();
-  if (captureStep < 1 || captureStep > kPadButtonCount) return;
-  // The instruction follows the pad as it is plugged in and pulled out; without one the step waits.
-  const bool padPluggedIn = pad_.PluggedIn();
-  if (padPluggedIn == instructionSaysNoPad_) ShowStepInstruction(padPluggedIn);
-  if (!padPluggedIn) return;
-  if (padButtons != 0) {
-    CaptureButtons();
-  } else if (!motionReported_ && motion_.HatOrAxisMoved()) {
-    motionReported_ = true;
-    ShowBox("Input", MotionText(captureStep));
+  const PadInputs held = pad_.Poll();
+  if (captureStep >= 1 && captureStep <= kPadButtonCount) {
+    CaptureHeld(held);
+  } else {
+    ShowHeld(held);
   }
 }
 
-void PadSetup::CaptureButtons() {
-  const int k = captureStep;
-  if (padButtons > kLargestUsableMask) {
-    ShowBox("Input", RefusalText(padButtons, k));
+void PadSetup::CaptureHeld(const PadInputs& held) {
+  // The instruction follows the pad as it is plugged in and pulled out; without one the step waits.
+  if (!pad_.PluggedIn()) {
+    ShowInstruction(kNoPadText);
     return;
   }
+  if (instruction_ == kNoPadText) ShowInstruction(kStepText);
+  if (!held.Any()) return;
+  if (const std::optional<PadMapItem> item = CapturedInput(held)) {
+    Capture(*item);
+  } else {
+    ShowInstruction(kTwoWaysText);
+  }
+}
+
+void PadSetup::Capture(const PadMapItem& item) {
+  const int k = captureStep;
   ShowBox("Input", "Button " + std::to_string(k) + " Input Acquired");
   // No tick polls while the box is open, so this is the press that opened it.
-  capturedMask[k - 1] = static_cast<int32_t>(padButtons);
+  capturedItem[k - 1] = item;
   AdvanceStep();
 }
 
 void PadSetup::AdvanceStep() {
   ++captureStep;
-  motionReported_ = false;
-  ShowStepInstruction(pad_.PluggedIn());
+  ShowInstruction(pad_.PluggedIn() || captureStep == kSetupComplete ? kStepText : kNoPadText);
   if (captureStep == 1) {
     view_.SetDiagramButtonColor(0, DiagramColor::Red);
   } else if (captureStep <= kPadButtonCount) {
@@ -117,9 +122,24 @@ void PadSetup::AdvanceStep() {
   }
 }
 
-void PadSetup::ShowStepInstruction(bool padPluggedIn) {
-  instructionSaysNoPad_ = !padPluggedIn;
-  view_.SetInstruction(padPluggedIn ? kStepText : kNoPadText);
+void PadSetup::ShowHeld(const PadInputs& held) {
+  const std::array<bool, kPadButtonCount> lit = HeldPositions(held, capturedItem);
+  for (int i = 0; i < kPadButtonCount; ++i) {
+    if (lit[i] != lit_[i]) view_.SetDiagramButtonColor(i, lit[i] ? DiagramColor::Blue : DiagramColor::Green);
+  }
+  lit_ = lit;
+  const std::string unassigned = UnassignedText(held, capturedItem);
+  if (!unassigned.empty()) {
+    ShowInstruction(unassigned);
+  } else {
+    ShowInstruction(captureStep == 0 ? kStartText : kStepText);
+  }
+}
+
+void PadSetup::ShowInstruction(const std::string& text) {
+  if (text == instruction_) return;
+  instruction_ = text;
+  view_.SetInstruction(text);
 }
 
 void PadSetup::RestartClick() { ShowOpening(); }
@@ -132,7 +152,7 @@ void PadSetup::SaveAndExitClick() {
                                  "with a home folder to save them.");
     return;
   }
-  const std::string error = WritePadButtonMapFile(mapPath_, capturedMask);
+  const std::string error = WritePadButtonMapFile(mapPath_, capturedItem);
   if (!error.empty()) {
     ShowBox("Save And Exit",
             error + "\n\nThe captured buttons are kept: put this right and click Save And Exit again.");

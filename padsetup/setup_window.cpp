@@ -53,8 +53,18 @@ Widget* Place(PixelRect r, const char* text = nullptr) {
   return new Widget(r.x, r.y, r.w, r.h, text);
 }
 
+// Blue, not yellow, for a held input: to a red-green colour-blind player yellow
+// and green look alike.
 Fl_Color ToFlColor(DiagramColor color) {
-  return color == DiagramColor::Red ? fl_rgb_color(255, 0, 0) : fl_rgb_color(0, 255, 0);
+  switch (color) {
+    case DiagramColor::Red:
+      return fl_rgb_color(255, 0, 0);
+    case DiagramColor::Blue:
+      return fl_rgb_color(0, 0, 255);
+    case DiagramColor::Green:
+      break;
+  }
+  return fl_rgb_color(0, 255, 0);
 }
 
 // A label of the dialog: transparent, black, centred across its width from the top.

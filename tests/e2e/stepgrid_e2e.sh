@@ -3,9 +3,10 @@
 # the pad diagram in green; Begin Setup lights the first button red; Save And
 # Exit writes the map beside the program, creating its folder, and ends it.
 # A map that cannot be written is reported and the dialog stays open. Started
-# again beside a working map, Save And Exit with nothing captured leaves that map
-# as it was and writes through no link laid beside it. Without a display it says
-# so in one line naming itself, and ends with status 1.
+# again beside a working map of hats, axes and buttons, Save And Exit with
+# nothing captured leaves that map as it was and writes through no link laid
+# beside it. Without a display it says so in one line naming itself, and ends
+# with status 1.
 source "$(dirname "$0")/lib.sh"
 
 [ -x "$GELMORA_BIN/Stepgrid" ] || e2e_fail "no program at $GELMORA_BIN/Stepgrid"
@@ -78,7 +79,7 @@ e2e_wait_exit "$tool_pid" 5
 [ -f "$map" ] || e2e_fail "no map written at $map"
 [ "$(od -An -c "$map" | tr -s ' ')" = " , , , , , , , , , 0 \r \n" ] || e2e_fail "map holds: $(od -An -c "$map")"
 
-printf '1,2,4,8,16,32,64,128,256,512\r\n' >"$map"
+printf 'hat0.up,1,hat0.right,2,hat0.down,4,hat0.left,axis1-,2147483648,axis1+\r\n' >"$map"
 cp "$map" "$E2E_WORK/map.before"
 printf 'not a map\n' >"$E2E_WORK/elsewhere.txt"
 ln -s "$E2E_WORK/elsewhere.txt" "$map.tmp"

@@ -38,7 +38,7 @@ TEST_F(StepgridTest, FullSetupLightsEachButtonInTurnAndConfirmsEachPress) {
     }
     EXPECT_EQ(boxes.shown[k - 1].title, "Input");
     EXPECT_EQ(boxes.shown[k - 1].text, "Button " + std::to_string(k) + " Input Acquired");
-    EXPECT_EQ(setup.capturedMask[k - 1], int32_t{1} << (k - 1));
+    EXPECT_EQ(setup.capturedItem[k - 1], PadMapItem::Buttons(int32_t{1} << (k - 1)));
   }
   EXPECT_EQ(boxes.shown.back().title, "Input Completed");
   EXPECT_EQ(boxes.shown.back().text, "Setup Complete.  Click Save and Exit to complete the setup.");
@@ -75,9 +75,9 @@ TEST_F(StepgridTest, WithoutAPadTheStepSaysSoAndWaitsForOneKeepingWhatWasCapture
   EXPECT_EQ(view.instruction, kStepText);
   Press(4);
   EXPECT_EQ(setup.captureStep, 4);
-  EXPECT_EQ(setup.capturedMask[0], 1);
-  EXPECT_EQ(setup.capturedMask[1], 2);
-  EXPECT_EQ(setup.capturedMask[2], 4);
+  EXPECT_EQ(setup.capturedItem[0], PadMapItem::Buttons(1));
+  EXPECT_EQ(setup.capturedItem[1], PadMapItem::Buttons(2));
+  EXPECT_EQ(setup.capturedItem[2], PadMapItem::Buttons(4));
   EXPECT_EQ(boxes.shown.size(), 3u);  // one box per capture, none for the pad
 }
 
@@ -86,26 +86,26 @@ TEST_F(StepgridTest, TicksWhileABoxIsOpenCaptureNothing) {
   // The player lets go of button 1 and steps on button 2 before closing the box.
   boxes.whileOpen = [&] {
     boxes.whileOpen = nullptr;
-    pad.buttons = 2;
+    pad.held = Buttons(2);
     for (int tick = 0; tick < 100; ++tick) setup.CaptureTick();
-    pad.buttons = 0;
+    pad.held = {};
   };
   Press(1);
   EXPECT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(setup.capturedMask[0], 1);
-  EXPECT_FALSE(setup.capturedMask[1].has_value());
+  EXPECT_EQ(setup.capturedItem[0], PadMapItem::Buttons(1));
+  EXPECT_FALSE(setup.capturedItem[1].has_value());
   EXPECT_EQ(setup.captureStep, 2);
 }
 
 TEST_F(StepgridTest, AButtonHeldAcrossItsBoxIsCapturedAgainForTheNextButton) {
   setup.BeginSetupClick();
-  pad.buttons = 4;
+  pad.held = Buttons(4);
   setup.CaptureTick();
   setup.CaptureTick();
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text, "Button 2 Input Acquired");
-  EXPECT_EQ(setup.capturedMask[0], 4);
-  EXPECT_EQ(setup.capturedMask[1], 4);
+  EXPECT_EQ(setup.capturedItem[0], PadMapItem::Buttons(4));
+  EXPECT_EQ(setup.capturedItem[1], PadMapItem::Buttons(4));
   EXPECT_EQ(view.RedButton(), 2);
 }
 

@@ -15,24 +15,31 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Masks = std::array<CapturedMask, kPadButtonCount>;
+using Items = std::array<CapturedItem, kPadButtonCount>;
+
+constexpr CapturedItem B(int64_t mask) { return PadMapItem::Buttons(mask); }
+const Items kOneToTen = {B(1), B(2), B(4), B(8), B(16), B(32), B(64), B(128), B(256), B(512)};
+const Items kEight = {B(8)};
 
 struct FormatCase {
-  Masks masks;
+  Items items;
   const char* line;
 };
 
 TEST(FormatPadButtonMap, JoinsTheTenItemsWithCommasAndEndsWithCrLf) {
   const FormatCase kCases[] = {
-      {{1, 2, 4, 8, 16, 32, 64, 128, 256, 512}, "1,2,4,8,16,32,64,128,256,512\r\n"},
+      {kOneToTen, "1,2,4,8,16,32,64,128,256,512\r\n"},
       {{}, ",,,,,,,,,0\r\n"},
-      {{1, 2}, "1,2,,,,,,,,0\r\n"},
+      {{B(1), B(2)}, "1,2,,,,,,,,0\r\n"},
       {{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        std::nullopt, 16384},
+        std::nullopt, B(16384)},
        ",,,,,,,,,16384\r\n"},
-      {{3, 0, 32767, 40000, -1}, "3,0,32767,40000,-1,,,,,0\r\n"},
+      {{B(3), B(0), B(32767), B(40000), B(-1), B(4294967295)}, "3,0,32767,40000,-1,4294967295,,,,0\r\n"},
+      {{PadMapItem::Hat(0, kHatUp), PadMapItem::Hat(1, kHatLeft), PadMapItem::Axis(0, kAxisNegative), std::nullopt,
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, PadMapItem::Axis(7, kAxisPositive)},
+       "hat0.up,hat1.left,axis0-,,,,,,,axis7+\r\n"},
   };
-  for (const FormatCase& c : kCases) EXPECT_EQ(FormatPadButtonMap(c.masks), c.line);
+  for (const FormatCase& c : kCases) EXPECT_EQ(FormatPadButtonMap(c.items), c.line);
 }
 
 class WritePadButtonMapFileTest : public ::testing::Test {
@@ -65,22 +72,22 @@ class WritePadButtonMapFileTest : public ::testing::Test {
 fs::perms Permissions(const std::string& path) { return fs::status(path).permissions(); }
 
 TEST_F(WritePadButtonMapFileTest, CreatesTheFolderAndReplacesAnOlderMapWholeKeepingItsPermissions) {
-  EXPECT_EQ(WritePadButtonMapFile(path, {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}), "");
+  EXPECT_EQ(WritePadButtonMapFile(path, kOneToTen), "");
   EXPECT_EQ(Contents(), "1,2,4,8,16,32,64,128,256,512\r\n");
   EXPECT_EQ(Permissions(path), fs::perms(0644));
   fs::permissions(path, fs::perms(0600));
-  EXPECT_EQ(WritePadButtonMapFile(path, {8}), "");
+  EXPECT_EQ(WritePadButtonMapFile(path, kEight), "");
   EXPECT_EQ(Contents(), "8,,,,,,,,,0\r\n");
   EXPECT_EQ(Permissions(path), fs::perms(0600));
   ExpectOnlyTheMap();
 }
 
 TEST_F(WritePadButtonMapFileTest, AFailedWriteLeavesTheOlderMapAsItWasAndNoTemporaryFile) {
-  ASSERT_EQ(WritePadButtonMapFile(path, {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}), "");
+  ASSERT_EQ(WritePadButtonMapFile(path, kOneToTen), "");
   std::string error;
   {
     const FileSizeLimit limit(4);  // the new line is cut off after four bytes
-    error = WritePadButtonMapFile(path, {8});
+    error = WritePadButtonMapFile(path, kEight);
   }
   EXPECT_EQ(error, "Could not write " + path + ": File too large.");
   EXPECT_EQ(Contents(), "1,2,4,8,16,32,64,128,256,512\r\n");
@@ -106,11 +113,11 @@ TEST_F(WritePadButtonMapFileTest, WhatLiesBesideTheMapIsNeitherWrittenThroughNor
   for (const Planted& c : kCases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(fs::path(path).parent_path());
-    ASSERT_EQ(WritePadButtonMapFile(path, {1, 2, 4, 8, 16, 32, 64, 128, 256, 512}), "");
+    ASSERT_EQ(WritePadButtonMapFile(path, kOneToTen), "");
     std::ofstream(target, std::ios::binary | std::ios::trunc) << "not a map\n";
     c.lay(planted, target);
 
-    EXPECT_EQ(WritePadButtonMapFile(path, {8}), "");
+    EXPECT_EQ(WritePadButtonMapFile(path, kEight), "");
     EXPECT_EQ(Contents(), "8,,,,,,,,,0\r\n");
     EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
     EXPECT_EQ(fs::symlink_status(planted).type(), c.type);
@@ -123,7 +130,7 @@ TEST_F(WritePadButtonMapFileTest, WhatLiesBesideTheMapIsNeitherWrittenThroughNor
 
 TEST_F(WritePadButtonMapFileTest, AFolderInThePlaceOfTheMapIsReportedAndNoTemporaryFileStays) {
   fs::create_directories(path);
-  const std::string error = WritePadButtonMapFile(path, {1});
+  const std::string error = WritePadButtonMapFile(path, {B(1)});
   EXPECT_EQ(error, "Could not write " + path + ": Is a directory.");
   ExpectOnlyTheMap();
 }

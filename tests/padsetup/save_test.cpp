@@ -18,7 +18,30 @@ TEST_F(StepgridTest, AFullSetupSavesTheMapTheGameReadsBack) {
 
   const PadButtonMapResult read = ReadPadButtonMapFile(mapPath);
   ASSERT_TRUE(read.map.has_value()) << read.error;
-  for (int i = 0; i < kPadButtonCount; ++i) EXPECT_EQ(read.map->masks[i], 1 << i) << kPadButtonNames[i];
+  for (int i = 0; i < kPadButtonCount; ++i) {
+    EXPECT_EQ(read.map->items[i], PadMapItem::Buttons(1 << i)) << kPadButtonNames[i];
+  }
+}
+
+// A pad that sends its four arrows on a hat, its corners as buttons, Select as
+// joystick button 32 and Start on a stick: the map says so, and the reader
+// gives those items back.
+TEST_F(StepgridTest, AHatPadSavesHatItemsThatTheMapReaderReadsBack) {
+  const std::array<PadInputs, kPadButtonCount> kPresses = {
+      Hat(0, kHatUp), Buttons(1),       Hat(0, kHatRight), Buttons(2),          Hat(0, kHatDown),
+      Buttons(4),     Hat(0, kHatLeft), Buttons(8),        Buttons(0x80000000), Axis(1, kAxisPositive)};
+  setup.BeginSetupClick();
+  for (const PadInputs& held : kPresses) Press(held);
+  setup.SaveAndExitClick();
+  EXPECT_EQ(SavedFile(), "hat0.up,1,hat0.right,2,hat0.down,4,hat0.left,8,2147483648,axis1+\r\n");
+
+  const PadButtonMapResult read = ParsePadButtonMap(SavedFile(), mapPath);
+  ASSERT_TRUE(read.map.has_value()) << read.error;
+  const PadButtonMap expected{{PadMapItem::Hat(0, kHatUp), PadMapItem::Buttons(1), PadMapItem::Hat(0, kHatRight),
+                               PadMapItem::Buttons(2), PadMapItem::Hat(0, kHatDown), PadMapItem::Buttons(4),
+                               PadMapItem::Hat(0, kHatLeft), PadMapItem::Buttons(8), PadMapItem::Buttons(0x80000000),
+                               PadMapItem::Axis(1, kAxisPositive)}};
+  EXPECT_EQ(read.map->items, expected.items);
 }
 
 TEST_F(StepgridTest, SaveBeforeBeginSetupWritesNineEmptyItemsAndAZero) {
@@ -27,11 +50,11 @@ TEST_F(StepgridTest, SaveBeforeBeginSetupWritesNineEmptyItemsAndAZero) {
   EXPECT_TRUE(view.ended);
   const PadButtonMapResult read = ReadPadButtonMapFile(mapPath);
   ASSERT_TRUE(read.map.has_value()) << read.error;
-  EXPECT_EQ(read.map->masks, PadButtonMap{}.masks);
+  EXPECT_EQ(read.map->items, PadButtonMap{}.items);
 }
 
 // Stepgrid started with a map beside it: a position not captured anew keeps its
-// saved mask, so a working map survives a Save And Exit with nothing captured.
+// saved item, so a working map survives a Save And Exit with nothing captured.
 TEST_F(StepgridTest, AMapThatReadsCleanlyIsKeptWhereNothingIsCapturedAnew) {
   struct KeptCase {
     const char* name;
@@ -47,19 +70,23 @@ TEST_F(StepgridTest, AMapThatReadsCleanlyIsKeptWhereNothingIsCapturedAnew) {
        {1024, 2048},
        "1024,2048,4,8,16,32,64,128,256,512\r\n"},
       {"a partial map, one captured anew", "1,,,,,,,,,16384\r\n", {8}, "8,,,,,,,,,16384\r\n"},
+      {"a map of hats and axes, one captured anew",
+       "hat0.up,hat1.right,axis0-,axis7+,-1,4294967295,,,,0\r\n",
+       {2},
+       "2,hat1.right,axis0-,axis7+,-1,4294967295,,,,0\r\n"},
       {"a map that does not read cleanly", "1,2,x4,8,16,32,64,128,256,512\r\n", {}, ",,,,,,,,,0\r\n"},
   };
   fs::create_directories(fs::path(mapPath).parent_path());
   for (const KeptCase& c : kCases) {
     SCOPED_TRACE(c.name);
     std::ofstream(mapPath, std::ios::binary | std::ios::trunc) << c.saved;
-    PadSetup started({view, boxes, pad, motion, mapPath, {}});
+    PadSetup started({view, boxes, pad, mapPath, {}});
     started.ShowOpening();
     if (!c.presses.empty()) started.BeginSetupClick();
     for (uint32_t buttons : c.presses) {
-      pad.buttons = buttons;
+      pad.held = Buttons(buttons);
       started.CaptureTick();
-      pad.buttons = 0;
+      pad.held = {};
       started.CaptureTick();
     }
     started.SaveAndExitClick();
@@ -114,11 +141,11 @@ TEST_F(StepgridTest, AnUnwritableMapIsReportedAndTheSetupKeptForAnotherSave) {
 // No home folder and a program folder that may not be written: the dialog works,
 // and Save And Exit says why it cannot save instead of ending.
 TEST_F(StepgridTest, WithNoPlaceForTheMapSaveAndExitSaysWhyAndStaysOpen) {
-  PadSetup homeless({view, boxes, pad, motion, "", "there is no home folder"});
+  PadSetup homeless({view, boxes, pad, "", "there is no home folder"});
   homeless.BeginSetupClick();
-  pad.buttons = 1;
+  pad.held = Buttons(1);
   homeless.CaptureTick();
-  pad.buttons = 0;
+  pad.held = {};
   homeless.CaptureTick();
   const int step = homeless.captureStep;
   boxes.shown.clear();

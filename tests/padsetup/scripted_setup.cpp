@@ -24,19 +24,27 @@ int RecordingView::RedButton() const {
   return -1;
 }
 
+std::vector<int> RecordingView::BlueButtons() const {
+  std::vector<int> blue;
+  for (int i = 0; i < kPadButtonCount; ++i) {
+    if (diagram[i] == DiagramColor::Blue) blue.push_back(i);
+  }
+  return blue;
+}
+
 StepgridTest::StepgridTest()
     : programFolder(MakeTemporaryFolder()),
       mapPath(programFolder + kPadButtonMapRelativePath),
-      setup({view, boxes, pad, motion, mapPath, {}}) {
+      setup({view, boxes, pad, mapPath, {}}) {
   setup.ShowOpening();
 }
 
 StepgridTest::~StepgridTest() { std::filesystem::remove_all(programFolder); }
 
-void StepgridTest::Press(uint32_t buttons) {
-  pad.buttons = buttons;
+void StepgridTest::Press(const PadInputs& held) {
+  pad.held = held;
   setup.CaptureTick();
-  pad.buttons = 0;
+  pad.held = {};
   setup.CaptureTick();
 }
 

@@ -5,10 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "padsetup/pad_setup.h"
+
+// Items in test messages as the map file writes them.
+inline void PrintTo(const PadMapItem& item, std::ostream* out) { *out << FormatPadMapItem(item); }
 
 namespace stepgrid {
 
@@ -19,17 +23,26 @@ inline constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to 
 
 class ScriptedPad : public PadPoll {
  public:
-  uint32_t buttons = 0;  // the buttons word every poll reads
-  bool plugged = true;   // an unplugged pad reads 0
-  uint32_t PollButtons() override { return plugged ? buttons : 0; }
+  PadInputs held;       // what every poll reads
+  bool plugged = true;  // an unplugged pad holds nothing
+  PadInputs Poll() override { return plugged ? held : PadInputs{}; }
   bool PluggedIn() const override { return plugged; }
 };
 
-class ScriptedMotion : public PadMotion {
- public:
-  bool moved = false;
-  bool HatOrAxisMoved() override { return moved; }
-};
+// The pad's inputs with only these buttons held, or one hat's directions, or
+// one axis's sides; | joins them.
+constexpr PadInputs Buttons(uint32_t buttons) { return {.buttons = buttons}; }
+constexpr PadInputs Hat(int hat, uint8_t directions) {
+  PadInputs held;
+  held.HoldHat(hat, directions);
+  return held;
+}
+constexpr PadInputs Axis(int axis, uint8_t sides) {
+  PadInputs held;
+  held.HoldAxis(axis, sides);
+  return held;
+}
+constexpr PadInputs operator|(PadInputs held, const PadInputs& more) { return held |= more; }
 
 class RecordingView : public SetupView {
  public:
@@ -41,7 +54,8 @@ class RecordingView : public SetupView {
   void SetDiagramButtonColor(int index, DiagramColor color) override { diagram.at(index) = color; }
   void SetBeginSetupEnabled(bool enabled) override { beginSetupEnabled = enabled; }
   void CloseAndEnd() override { ended = true; }
-  int RedButton() const;  // the one red rectangle, -1 when all are green
+  int RedButton() const;                 // the one red rectangle, -1 when none is
+  std::vector<int> BlueButtons() const;  // the rectangles lit as held
 };
 
 struct ShownBox {
@@ -64,8 +78,9 @@ class StepgridTest : public ::testing::Test {
   StepgridTest();
   ~StepgridTest() override;
 
-  // One press of a pad button: held for one tick, released for the next.
-  void Press(uint32_t buttons);
+  // One press on the pad: held for one tick, released for the next.
+  void Press(const PadInputs& held);
+  void Press(uint32_t buttons) { Press(Buttons(buttons)); }
   // Begin Setup, then pad buttons 1 to 10 pressed as joystick buttons 1 to 10.
   void CompleteSetup();
   std::string SavedFile() const;
@@ -73,7 +88,6 @@ class StepgridTest : public ::testing::Test {
   std::string programFolder;
   std::string mapPath;
   ScriptedPad pad;
-  ScriptedMotion motion;
   RecordingView view;
   ScriptedBoxes boxes;
   PadSetup setup;
