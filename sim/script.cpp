@@ -61,9 +61,7 @@ constexpr std::array<std::pair<std::string_view, ControllerButton>, 10> kControl
     {"dpright", kControllerDpadRight},
 }};
 
-constexpr const char* kControlWords =
-    "controls: start, select, esc, kp1 to kp4, kp6 to kp9, pad=MASK, hatN=DIR, axisN=V, gp=BUTTON+..., gp.leftx=V, "
-    "gp.lefty=V";
+constexpr const char* kControlWords = "controls: start, select, esc, kp1-kp9, pad=, hatN=, axisN=, gp=, gp.leftx=, gp.lefty=";
 
 // The script's bytes in a message: short, and never a terminal's control sequence.
 std::string Quoted(std::string_view word) { return "'" + PrintableExcerpt(word) + "'"; }

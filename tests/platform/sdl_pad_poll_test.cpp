@@ -3,13 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/sdl_pad_motion.h"
 
 namespace {
 
 // Dance pads plugged in and out through SDL's virtual joystick, read through
-// the real polling path: the buttons by SdlPadPoll, the hats and sticks by
-// SdlPadMotion on the joystick that SdlPadPoll has open.
+// the real polling path: buttons, hats and sticks by SdlPadPoll.
 class VirtualPad : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -43,7 +41,7 @@ class VirtualPad : public ::testing::Test {
     PumpInto(pad);
   }
 
-  uint32_t Buttons() { return pad.PollButtons(); }
+  uint32_t Buttons() { return pad.Poll().buttons; }
 
   static void PumpInto(SdlPadPoll& poll) {
     SDL_JoystickUpdate();
@@ -52,7 +50,6 @@ class VirtualPad : public ::testing::Test {
   }
 
   SdlPadPoll pad;
-  SdlPadMotion motion{pad};
   SDL_Joystick* device_ = nullptr;
   SDL_Joystick* other_ = nullptr;
 
@@ -141,24 +138,39 @@ TEST_F(VirtualPad, APadPluggedInBeforeTheGameStartsIsOpenedAtOnce) {
   SdlPadPoll late;
   Hold(4, true);
   PumpInto(late);
-  EXPECT_EQ(late.PollButtons(), 8u);
+  EXPECT_EQ(late.Poll().buttons, 8u);
 }
 
-TEST_F(VirtualPad, AHatOffCentreOrAStickFarFromRestIsMotion) {
+// A hat holds the directions it points to; an axis holds its side once past
+// half its range. (A trigger resting at one end of its range holds only the
+// other: SDL's virtual devices always rest in the middle.)
+TEST_F(VirtualPad, HatsAndSticksHoldTheirDirections) {
   PlugIn();
-  EXPECT_FALSE(motion.HatOrAxisMoved());  // at rest
+  EXPECT_EQ(pad.Shape().hats, 1);
+  EXPECT_EQ(pad.Shape().axes, 4);
+  EXPECT_FALSE(pad.Poll().Any());  // at rest
+  const auto hat = [](uint8_t directions) {
+    PadInputs held;
+    held.HoldHat(0, directions);
+    return held;
+  };
+  const auto axis = [](int index, uint8_t side) {
+    PadInputs held;
+    held.HoldAxis(index, side);
+    return held;
+  };
   const struct {
     const char* name;
     int axis;  // -1: the hat
     int value;
-    bool moved;
+    PadInputs held;
   } cases[] = {
-      {"hat up", -1, SDL_HAT_UP, true},
-      {"hat down-left", -1, SDL_HAT_LEFTDOWN, true},
-      {"stick a little right", 0, 8000, false},
-      {"stick fully right", 0, 32767, true},
-      {"stick fully up", 1, -32768, true},
-      {"second stick half left", 2, -16384, true},
+      {"hat up", -1, SDL_HAT_UP, hat(kHatUp)},
+      {"hat down-left", -1, SDL_HAT_LEFTDOWN, hat(kHatDown | kHatLeft)},
+      {"stick a little right", 0, 8000, {}},
+      {"stick fully right", 0, 32767, axis(0, kAxisPositive)},
+      {"stick fully up", 1, -32768, axis(1, kAxisNegative)},
+      {"second stick half left", 2, -16384, axis(2, kAxisNegative)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,36 +179,44 @@ TEST_F(VirtualPad, AHatOffCentreOrAStickFarFromRestIsMotion) {
     } else {
       SetAxis(device_, c.axis, static_cast<Sint16>(c.value));
     }
-    EXPECT_EQ(motion.HatOrAxisMoved(), c.moved);
+    EXPECT_EQ(pad.Poll(), c.held);
     if (c.axis < 0) {
       SetHat(device_, SDL_HAT_CENTERED);
     } else {
       SetAxis(device_, c.axis, 0);
     }
-    EXPECT_FALSE(motion.HatOrAxisMoved());
+    EXPECT_FALSE(pad.Poll().Any());
   }
 }
 
-TEST_F(VirtualPad, MotionIsWatchedOnThePadThatIsOpenAndFollowsItsReplug) {
-  EXPECT_FALSE(motion.HatOrAxisMoved());  // no pad yet
+TEST_F(VirtualPad, AHatTappedBetweenTwoPollsIsReadByTheNextPoll) {
   PlugIn();
-  SetHat(device_, SDL_HAT_UP);
-  ASSERT_TRUE(motion.HatOrAxisMoved());
-  Unplug();  // pulled out with the hat held: nothing stays moved
-  EXPECT_FALSE(motion.HatOrAxisMoved());
-  PlugIn();
-  EXPECT_FALSE(motion.HatOrAxisMoved());
   SetHat(device_, SDL_HAT_RIGHT);
-  EXPECT_TRUE(motion.HatOrAxisMoved());
+  SetHat(device_, SDL_HAT_CENTERED);
+  EXPECT_EQ(pad.Poll().Hat(0), kHatRight);
+  EXPECT_FALSE(pad.Poll().Any());
 }
 
-TEST_F(VirtualPad, ASecondPadIsWatchedOnlyOnceTheFirstIsPulledOut) {
+TEST_F(VirtualPad, HatsAreReadOnThePadThatIsOpenAndFollowItsReplug) {
+  EXPECT_FALSE(pad.Poll().Any());  // no pad yet
+  PlugIn();
+  SetHat(device_, SDL_HAT_UP);
+  ASSERT_EQ(pad.Poll().Hat(0), kHatUp);
+  Unplug();  // pulled out with the hat held: nothing stays held
+  EXPECT_FALSE(pad.Poll().Any());
+  PlugIn();
+  EXPECT_FALSE(pad.Poll().Any());
+  SetHat(device_, SDL_HAT_RIGHT);
+  EXPECT_EQ(pad.Poll().Hat(0), kHatRight);
+}
+
+TEST_F(VirtualPad, ASecondPadIsReadOnlyOnceTheFirstIsPulledOut) {
   PlugIn();
   PlugInOther();
   SetHat(other_, SDL_HAT_DOWN);
-  EXPECT_FALSE(motion.HatOrAxisMoved());  // not the pad
+  EXPECT_FALSE(pad.Poll().Any());  // not the pad
   Unplug();
-  EXPECT_TRUE(motion.HatOrAxisMoved());  // joystick 0 now, opened as the pad
+  EXPECT_EQ(pad.Poll().Hat(0), kHatDown);  // joystick 0 now, opened as the pad
 }
 
 }  // namespace

@@ -87,9 +87,10 @@ TEST(WindowStyles, FrameSizeAndPlaceFollowTheStyle) {
 
 TEST_F(GameWindow, TheLoopTicksUntilTheGameClosesTheWindow) {
   SdlPadPoll pad;
+  SdlController controller;
   SdlKeyboard keyboard;
   int ticks = 0;
-  RunMainLoop(window, pad, keyboard, [&](const Controls&) {
+  RunMainLoop(window, pad, controller, keyboard, [&](const Controls&) {
     if (++ticks == 3) window.Close();  // Escape, read in the third tick
   });
   EXPECT_EQ(ticks, 3);
@@ -97,11 +98,12 @@ TEST_F(GameWindow, TheLoopTicksUntilTheGameClosesTheWindow) {
 
 TEST_F(GameWindow, AQuitRequestEndsTheLoopBeforeAnotherTick) {
   SdlPadPoll pad;
+  SdlController controller;
   SdlKeyboard keyboard;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   int ticks = 0;
-  RunMainLoop(window, pad, keyboard, [&](const Controls&) {
+  RunMainLoop(window, pad, controller, keyboard, [&](const Controls&) {
     if (++ticks == 2) SDL_PushEvent(&quit);  // the window's close button, say
   });
   EXPECT_EQ(ticks, 2);
@@ -110,6 +112,7 @@ TEST_F(GameWindow, AQuitRequestEndsTheLoopBeforeAnotherTick) {
 
 TEST_F(GameWindow, AKeyTappedBetweenTwoTicksIsHeldInTheNextTicksControlsOnly) {
   SdlPadPoll pad;
+  SdlController controller;
   SdlKeyboard keyboard;
   SDL_Event key{};
   key.key.keysym.scancode = SDL_SCANCODE_D;
@@ -118,7 +121,7 @@ TEST_F(GameWindow, AKeyTappedBetweenTwoTicksIsHeldInTheNextTicksControlsOnly) {
     SDL_PushEvent(&key);
   }
   std::vector<bool> down;
-  RunMainLoop(window, pad, keyboard, [&](const Controls& controls) {
+  RunMainLoop(window, pad, controller, keyboard, [&](const Controls& controls) {
     down.push_back(controls.Holds(Control::Right));
     if (down.size() == 2) window.Close();
   });

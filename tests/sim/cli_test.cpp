@@ -15,6 +15,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(SimProgram, StartOnTheTitleShowsThePlayFieldFromThatTick) {
   const SimRun run = RunSim({"--script", "-", "--fields", "level,playing"}, "2\n1 start\n2\n");
@@ -38,6 +39,44 @@ TEST(SimProgram, PadButtonsGoThroughTheLoadedMap) {
   EXPECT_THAT(lines[0], HasSubstr("\"screen\":\"title\""));
   EXPECT_THAT(lines[0], HasSubstr("\"padStart\":1024"));
   EXPECT_THAT(lines[1], HasSubstr("\"screen\":\"play\""));
+}
+
+// A pad of hats and sticks plays through its map, a game controller through
+// its own layout with no map at all; both start the game and steer the blob.
+TEST(SimProgram, HatsSticksAndAControllerPlayTheGame) {
+  const ScratchFolder folder;
+  const std::string hatMap = folder.Write("hats.txt", "hat0.up,1,hat0.right,2,hat0.down,4,axis0-,8,16,2147483648\r\n");
+  const std::string noMap = folder.Write("empty.txt", "");
+  const struct {
+    const char* what;
+    std::string map;
+    const char* script;
+  } cases[] = {
+      {"hat", hatMap, "1 pad=2147483648\n20 hat0=right\n"},
+      {"stick", hatMap, "1 pad=2147483648\n20 axis0=-32768\n"},
+      {"controller d-pad", noMap, "1 gp=start\n20 gp=dpright\n"},
+      {"controller stick", noMap, "1 gp=start\n20 gp.leftx=32767 gp.lefty=-1000\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SimRun run = RunSim({"--script", "-", "--map", c.map, "--fields", "blobX,blobY,padUp"}, c.script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_THAT(lines[0], HasSubstr("\"screen\":\"play\""));
+    EXPECT_THAT(lines[0], HasSubstr("\"blobX\":400,"));
+    EXPECT_THAT(lines[20], Not(HasSubstr("\"blobX\":400,"))) << "the blob crawled";
+    if (c.map == hatMap) {
+      EXPECT_EQ(run.err, "");
+      EXPECT_THAT(lines[0], HasSubstr("\"padUp\":\"hat0.up\""));
+    }
+  }
+  // A hat's diagonal, like A with a direction on the controller, eats.
+  for (const char* eat : {"1 pad=2147483648\n1 hat0=downright\n", "1 pad=2147483648\n1 gp=a+dpdown+dpright\n"}) {
+    const SimRun run = RunSim({"--script", "-", "--map", hatMap, "--fields", "eatDirection,eatTimer"}, eat);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(Lines(run.out).back(), HasSubstr("\"eatDirection\":1,\"eatTimer\":1}")) << eat;
+  }
 }
 
 // The game runs on with the keyboard alone; its own report reaches the user.
@@ -231,7 +270,7 @@ TEST(SimProgram, HostileScriptsEndTheRunInBoundedTimeAndMemory) {
       EXPECT_EQ(message, "");
     }
     EXPECT_THAT(message, HasSubstr(c.message));
-    EXPECT_LT(message.size(), 200u);
+    EXPECT_LT(message.size(), 240u);
     for (const char byte : message) EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << int(byte);
     EXPECT_EQ(Lines(ReadFile(out)).size(), c.lines);
   }

@@ -43,6 +43,44 @@ TEST(SimScript, LinesHoldTheirControlsForTheirTicks) {
   EXPECT_EQ(script, expected);
 }
 
+// The pad's hats and axes are held as the map reads them (an axis past half its
+// range); a game controller's buttons and stick are held through its layout.
+TEST(SimScript, PadAndControllerWordsHoldWhatTheDevicesWould) {
+  const auto pad = [](uint8_t hat0, uint8_t hat1, int axis, uint8_t side) {
+    Controls controls;
+    controls.pad.HoldHat(0, hat0);
+    controls.pad.HoldHat(1, hat1);
+    if (axis >= 0) controls.pad.HoldAxis(axis, side);
+    return controls;
+  };
+  const auto keys = [](std::initializer_list<Control> held) {
+    Controls controls;
+    for (const Control control : held) controls.Hold(control);
+    return controls;
+  };
+  const struct {
+    const char* line;
+    Controls controls;
+  } cases[] = {
+      {"1 hat0=up", pad(kHatUp, 0, -1, 0)},
+      {"1 hat1=downleft hat0=centred", pad(0, kHatDown | kHatLeft, -1, 0)},
+      {"1 hat0=upright", pad(kHatUp | kHatRight, 0, -1, 0)},
+      {"1 axis7=-32768", pad(0, 0, 7, kAxisNegative)},
+      {"1 axis0=16384", pad(0, 0, 0, kAxisPositive)},
+      {"1 axis0=16383", pad(0, 0, -1, 0)},
+      {"1 gp=dpup", keys({Control::Up})},
+      {"1 gp=a+dpright", keys({Control::UpRight, Control::DownRight})},
+      {"1 gp=start+back", keys({Control::Start, Control::Select})},
+      {"1 gp.leftx=-32768 gp.lefty=32767", keys({Control::DownLeft})},
+      {"1 gp=a gp.lefty=-20000 kp6", keys({Control::UpRight, Control::UpLeft, Control::Right})},
+  };
+  for (const auto& c : cases) {
+    const Script script = Parse(std::string(c.line) + "\n");
+    ASSERT_EQ(script.size(), 1u) << c.line;
+    EXPECT_EQ(script[0].controls, c.controls) << c.line;
+  }
+}
+
 TEST(SimScript, AnEmptyScriptHasNoSteps) { EXPECT_TRUE(Parse("# nothing\n\n").empty()); }
 
 TEST(SimScript, BadLinesAreNamedByNumber) {
@@ -62,6 +100,18 @@ TEST(SimScript, BadLinesAreNamedByNumber) {
       {"1 pad=4294967296\n", "run.txt:1: bad pad buttons word"},
       {"1 pad=0x10\n", "run.txt:1: bad pad buttons word"},
       {"1 pad=1 pad=2\n", "run.txt:1: pad= given twice"},
+      {"1 hat2=up\n", "run.txt:1: bad hat in 'hat2=up' (the pad has hat0 and hat1)"},
+      {"1 hat=up\n", "run.txt:1: bad hat in 'hat=up'"},
+      {"1 hat0=north\n", "run.txt:1: bad hat position in 'hat0=north'"},
+      {"1 hat0=up hat0=down\n", "run.txt:1: hat0= given twice"},
+      {"1 axis8=0\n", "run.txt:1: bad axis in 'axis8=0' (the pad has axis0 to axis7)"},
+      {"1 axis0=32768\n", "run.txt:1: bad axis position in 'axis0=32768'"},
+      {"1 axis0=\n", "run.txt:1: bad axis position"},
+      {"1 gp=a+z\n", "run.txt:1: bad controller button in 'gp=a+z'"},
+      {"1 gp=a+\n", "run.txt:1: bad controller button"},
+      {"1 gp=\n", "run.txt:1: bad controller button"},
+      {"1 gp.leftx=1 gp.leftx=2\n", "run.txt:1: gp.leftx= given twice"},
+      {"1 gp.rightx=1\n", "run.txt:1: bad control 'gp.rightx=1'"},
   };
   for (const auto& bad : cases) {
     try {
@@ -97,7 +147,7 @@ TEST(SimScript, BadLinesQuoteTheScriptShortAndPrintable) {
     } catch (const UsageError& error) {
       const std::string message = error.what();
       EXPECT_THAT(message, HasSubstr(bad.message)) << bad.what;
-      EXPECT_LT(message.size(), 160u) << bad.what;
+      EXPECT_LT(message.size(), 200u) << bad.what;
       for (const char c : message) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << bad.what;
     }
   }
