@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ enum class ScreenChoice {
 struct CommandLine {
   ScreenChoice screen = ScreenChoice::SwitchedMode;
   bool marks = false;  // --marks: the organisms' marks on for this run
+  std::optional<std::string> recordPath;  // --record FILE: the run's replay written there too
+  std::optional<std::string> replayPath;  // --replay FILE: a recording shown instead of a game
   bool help = false;
   // Set when the command line is wrong: why, in one line. The game does not start.
   std::string error;

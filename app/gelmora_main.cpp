@@ -1,14 +1,17 @@
 // Gelmora: the game wired to the machine through SDL, run until its window closes.
 #include <csignal>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
+#include "game/replay/replay.h"
 #include "game/shell/game.h"
 #include "platform/clock_seed_source.h"
 #include "platform/display_restore.h"
@@ -21,6 +24,7 @@
 #include "platform/pad_button_map_on_disk.h"
 #include "platform/picture_files.h"
 #include "platform/program_folder.h"
+#include "platform/replay_files.h"
 #include "platform/raster_canvas.h"
 #include "platform/sdl_controller.h"
 #include "platform/sdl_dialogs.h"
@@ -63,8 +67,33 @@ std::optional<std::string> FindSettings() {
   return path;
 }
 
-int RunGame(const CommandLine& line) {
+// The map a recording was played with, for the game that shows it.
+class RecordedMap : public PadButtonMapSource {
+ public:
+  RecordedMap(std::string text, std::string source) : text_(std::move(text)), source_(std::move(source)) {}
+  PadButtonMapText Read() override { return {PadButtonMapText::Status::Read, source_, text_, {}}; }
+
+ private:
+  std::string text_;
+  std::string source_;
+};
+
+// Every game played is kept in the player's folder of recordings, and where
+// --record asks; a place that cannot be written is said in one line.
+void KeepRecording(const Replay& replay, std::time_t started, const CommandLine& line) {
+  if (const std::optional<std::string> folder = ReplayFolder(UserFolders::FromEnvironment())) {
+    KeepReplay(*folder, started, replay, std::cerr);
+  } else {
+    std::cerr << "Gelmora: the game is not recorded: " << kNoHomeFolder << '\n';
+  }
+  if (!line.recordPath) return;
+  const std::string problem = WriteReplayFile(*line.recordPath, replay);
+  if (!problem.empty()) std::cerr << "Gelmora: cannot write the replay: " << problem << '\n';
+}
+
+int RunGame(const CommandLine& line, std::optional<Replay> watched) {
   const ScreenChoice screen = line.screen;
+  const std::time_t started = std::time(nullptr);
   SdlSession session;
   const std::string programFolder = ProgramFolder();
   const std::string dataFolder = DataFolder(programFolder);
@@ -79,27 +108,61 @@ int RunGame(const CommandLine& line) {
   MixerMusic music(audio, dataFolder + "/sound/" + kMusicFile, std::cerr);
   const std::unique_ptr<Display> display = DisplayFor(screen, window);
   SdlDialogs dialogs;
-  ClockSeedSource seeds;
+  ClockSeedSource clock;
   PadButtonMapOnDisk padMap(PadButtonMapPath(programFolder, UserFolders::FromEnvironment()));
+  // A game played is recorded; a recording shown plays its own seeds and map.
+  ReplayRecorder recorder(clock);
+  std::optional<ReplayPlayer> player;
+  std::optional<RecordedMap> recordedMap;
+  if (watched) {
+    player.emplace(std::move(*watched));
+    recordedMap.emplace(player->MapText(), *line.replayPath);
+  }
+  SeedSource& seeds = player ? static_cast<SeedSource&>(*player) : recorder;
+  PadButtonMapSource& map = player ? static_cast<PadButtonMapSource&>(*recordedMap) : padMap;
 
   const std::optional<std::string> settingsPath = FindSettings();
   Settings settings = settingsPath ? ReadSettingsFile(*settingsPath, std::cerr) : Settings{};
 
-  Game game(Platform{&canvas, pictures->screens, window, sounds, music, *display, dialogs, seeds, padMap, std::cerr,
+  Game game(Platform{&canvas, pictures->screens, window, sounds, music, *display, dialogs, seeds, map, std::cerr,
                      pad.PluggedIn() ? pad.Shape() : kFullPadShape});
   game.drawing.marks = settings.marks || line.marks;
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
   DisplayRestore restore(*display, display->CurrentSize());
   game.Start();
-  RunMainLoop(window, pad, controller, keyboard, [&](const Controls& controls) {
-    // K is the player's display preference: it flips the marks and is kept for the next start.
-    if (keyboard.TakeMarksToggle()) {
-      settings.marks = game.drawing.marks = !game.drawing.marks;
-      if (settingsPath) WriteSettingsFile(*settingsPath, settings, std::cerr);
-    }
-    game.Tick(controls);
-  });
-  game.End();
+  std::optional<int64_t> departure;
+  try {
+    RunMainLoop(window, pad, controller, keyboard, [&](const Controls& controls) {
+      // K is the player's display preference: it flips the marks and is kept for the next start.
+      if (keyboard.TakeMarksToggle()) {
+        settings.marks = game.drawing.marks = !game.drawing.marks;
+        if (settingsPath) WriteSettingsFile(*settingsPath, settings, std::cerr);
+      }
+      if (!player) {
+        game.Tick(controls);
+        recorder.RecordTick(controls, game.state);
+        return;
+      }
+      // A recording shown: the player's Escape leaves it, and it ends with its last tick.
+      if (controls.Holds(Control::Quit) || player->AtEnd()) {
+        window.Close();
+        return;
+      }
+      game.Tick(player->NextControls());
+      departure = player->Check(game.state);
+      if (departure) window.Close();
+    });
+    game.End();
+  } catch (...) {
+    // A game that ends in a fault is kept too: its replay shows the fault.
+    if (!player) KeepRecording(recorder.Finish(game.state), started, line);
+    throw;
+  }
+  if (!player) KeepRecording(recorder.Finish(game.state), started, line);
+  if (departure) {
+    std::cerr << "Gelmora: replay departs at tick " << *departure << " from " << *line.replayPath << '\n';
+    return 1;
+  }
   return 0;
 }
 
@@ -122,8 +185,18 @@ int main(int argc, char** argv) {
   }
   // A closed stderr must not end the game at its next message.
   std::signal(SIGPIPE, SIG_IGN);
+  // A recording to show is read before any window opens.
+  std::optional<Replay> watched;
+  if (line.replayPath) {
+    ReplayFile file = ReadReplayFile(*line.replayPath);
+    if (!file.replay) {
+      std::cerr << "Gelmora: cannot play the replay " << file.problem << '\n';
+      return kExitUsage;
+    }
+    watched = std::move(file.replay);
+  }
   try {
-    const int status = RunGame(line);
+    const int status = RunGame(line, std::move(watched));
     DieOfEndingSignal();
     return status;
   } catch (const std::exception& error) {

@@ -73,6 +73,7 @@ std::optional<PadMapItem> ParsePadMapItem(std::string_view text);
 
 struct PadButtonMap {
   std::array<PadMapItem, kPadButtonCount> items{};
+  friend bool operator==(const PadButtonMap&, const PadButtonMap&) = default;
 };
 
 struct PadButtonMapResult {

@@ -13,7 +13,8 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : seeds(options.firstSeed),
       padMap(options.padMapText, options.padMapSource),
       game_(Platform{CanvasFor(options, canvas), options.pictures ? *options.pictures : pictures.screens(), window,
-                     sounds, music, display, dialogs, seeds, padMap, errors}),
+                     sounds, music, display, dialogs, options.seedSource ? *options.seedSource : seeds, padMap,
+                     errors}),
       state(game_.state),
       world(game_.state.world) {
   game_.drawing = options.drawing;

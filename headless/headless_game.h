@@ -17,6 +17,9 @@ inline constexpr const char* kStraightPadMap = "1,2,4,8,16,32,64,128,256,512\r\n
 
 struct HeadlessOptions {
   uint64_t firstSeed = 1;
+  // The game's seeds from here instead of counting up from firstSeed (a replay
+  // being recorded or played); it must outlive the game.
+  SeedSource* seedSource = nullptr;
   // The pad button map's text; none: there is no map.
   std::optional<std::string> padMapText = std::string(kStraightPadMap);
   // The name the game's messages give the map.

@@ -52,7 +52,7 @@ std::string DataFolder(const std::string& programFolder) {
 }
 
 UserFolders UserFolders::FromEnvironment() {
-  UserFolders user{Variable("XDG_CONFIG_HOME"), Variable("HOME")};
+  UserFolders user{Variable("XDG_CONFIG_HOME"), Variable("HOME"), Variable("XDG_STATE_HOME")};
   if (!IsAbsolute(user.home)) {
     user.home.reset();
     if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)

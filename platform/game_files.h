@@ -20,6 +20,7 @@ inline constexpr const char* kNoHomeFolder =
 struct UserFolders {
   std::optional<std::string> configHome;  // XDG_CONFIG_HOME
   std::optional<std::string> home;        // HOME when absolute, else the password database's
+  std::optional<std::string> stateHome;   // XDG_STATE_HOME
   static UserFolders FromEnvironment();
 };
 

@@ -18,8 +18,8 @@ game_state="game/rules/game_events.h game/rules/game_state.h game/rules/screen.h
             game/rules/step.h game/world/ game/input/controls.h"
 # What the machine's side sees of the game: its interfaces and a few facts.
 game_for_the_machine="game/shell/platform_interfaces.h game/render/canvas.h game/render/screen_pictures.h
-                      game/input/controls.h game/input/controller_layout.h game/rules/sound_effect.h
-                      game/world/field.h game/world/random_generator.h"
+                      game/input/controls.h game/input/controller_layout.h game/replay/replay.h
+                      game/rules/sound_effect.h game/world/field.h game/world/random_generator.h"
 
 # Files (a pattern; the first row that matches a file is its rule)
 #   | the project paths it may include (a folder ends in /; none: no project file)
@@ -32,7 +32,7 @@ rules=(
   "platform/*              | common/ platform/ $game_for_the_machine               | SDL2 SDL2_mixer cairo POSIX"
   "padsetup/setup_window.* | common/ padsetup/                                     | FLTK"
   "padsetup/*              | common/ padsetup/                                     | none"
-  "app/*                   | app/ common/ game/shell/ game/input/controls.h game/rules/sound_effect.h
+  "app/*                   | app/ common/ game/shell/ game/input/controls.h game/replay/ game/rules/sound_effect.h
                              padsetup/ platform/                                   | none"
   "measure/*               | measure/                                              | none"
   "sim/*                   | $below_the_roots                                      | none"

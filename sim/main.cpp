@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/pad_button_map.h"
+#include "platform/replay_files.h"
 #include "sim/exit_status.h"
 #include "sim/options.h"
 #include "sim/script.h"
@@ -38,9 +39,16 @@ int main(int argc, char** argv) {
       std::cout << kSimHelp;
       return kExitDone;
     }
-    std::unique_ptr<ScriptReader> script = options.scriptPath ? ScriptReader::ForFile(*options.scriptPath) : nullptr;
-    std::string padMap = options.mapPath ? ReadMapFile(*options.mapPath) : kStraightPadMap;
-    simulation = std::make_unique<Simulation>(options, std::move(script), std::move(padMap), std::cout);
+    if (options.replayPath) {
+      ReplayFile file = ReadReplayFile(*options.replayPath);
+      if (!file.replay) throw UsageError("cannot play the replay " + file.problem);
+      simulation = std::make_unique<Simulation>(options, std::move(*file.replay), std::cout);
+    } else {
+      std::unique_ptr<ScriptReader> script =
+          options.scriptPath ? ScriptReader::ForFile(*options.scriptPath) : nullptr;
+      std::string padMap = options.mapPath ? ReadMapFile(*options.mapPath) : kStraightPadMap;
+      simulation = std::make_unique<Simulation>(options, std::move(script), std::move(padMap), std::cout);
+    }
   } catch (const UsageError& error) {
     std::cerr << "gelmora-sim: " << error.what() << '\n';
     return kExitUsage;

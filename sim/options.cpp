@@ -39,11 +39,17 @@ Usage: gelmora-sim [options]
                     or a "hash" member of the --fields line)
   --bot             the built-in player holds the controls: it plays until it
                     wins (or --ticks), starting again any level it loses
+  --replay FILE     play a recording back (the game's own, or --record's): its
+                    seeds, its pad button map and its controls, every stored
+                    state hash checked; excludes --seed, --script, --map, --bot
+  --record FILE     write the run (scripted or the bot's) as a replay to FILE
   --help            this text
 
 Escape in a script ends the run as it ends the game. Status: 0 done, 1 a broken
-invariant or a run-time error of the game, 2 a bad argument, file or script line
-(found when the run reaches it) or an output or frame that cannot be written.
+invariant or a run-time error of the game, or a replay that departs from its
+recording ("replay departs at tick N"), 2 a bad argument, file, replay or script
+line (found when the run reaches it) or an output, frame or recording that cannot
+be written.
 )";
 
 namespace {
@@ -83,6 +89,7 @@ std::vector<const WorldField*> FieldList(std::string_view list) {
 SimOptions ParseOptions(std::span<const std::string_view> arguments) {
   SimOptions options;
   bool everyGiven = false;
+  bool seedGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     const auto value = [&]() -> std::string_view {
@@ -93,6 +100,7 @@ SimOptions ParseOptions(std::span<const std::string_view> arguments) {
       options.help = true;
     } else if (option == "--seed") {
       options.seed = NumberArgument<uint64_t>(option, value(), 0);
+      seedGiven = true;
     } else if (option == "--script") {
       options.scriptPath = std::string(value());
     } else if (option == "--map") {
@@ -114,15 +122,26 @@ SimOptions ParseOptions(std::span<const std::string_view> arguments) {
       options.bot = true;
     } else if (option == "--marks") {
       options.marks = true;
+    } else if (option == "--replay") {
+      options.replayPath = std::string(value());
+    } else if (option == "--record") {
+      options.recordPath = std::string(value());
     } else {
       throw UsageError("unknown argument '" + std::string(option) + "' (see --help)");
     }
   }
   if (options.help) return options;
   if (everyGiven && !options.framesFolder) throw UsageError("--every needs --frames");
+  if (options.replayPath) {
+    if (seedGiven || options.scriptPath || options.mapPath || options.bot || options.recordPath) {
+      throw UsageError("--replay plays the recording's own seeds, map and controls: it excludes --seed, --script, "
+                       "--map, --bot and --record");
+    }
+    return options;
+  }
   if (options.bot && options.scriptPath) throw UsageError("--bot and --script exclude each other");
   if (!options.scriptPath && !options.ticks && !options.bot) {
-    throw UsageError("nothing to run: give --script, --ticks or --bot");
+    throw UsageError("nothing to run: give --script, --ticks, --bot or --replay");
   }
   return options;
 }

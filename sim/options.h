@@ -22,6 +22,8 @@ struct SimOptions {
   bool stateHash = false;
   bool bot = false;  // the built-in player holds the controls instead of a script
   bool marks = false;  // the frames show each organism's mark; the run is the same
+  std::optional<std::string> replayPath;  // play this recording back instead of a script or the bot
+  std::optional<std::string> recordPath;  // write the run as a replay here
 };
 
 // Parses the arguments after the program name; throws UsageError naming the

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/world/numbers.h"
+#include "platform/replay_files.h"
 #include "sim/exit_status.h"
 #include "sim/invariants.h"
 #include "sim/tick_report.h"
@@ -48,10 +49,27 @@ Simulation::Simulation(const SimOptions& options, Script script, std::string pad
 Simulation::Simulation(const SimOptions& options, std::unique_ptr<ScriptReader> script, std::string padMapText,
                        std::ostream& out)
     : options_(options), reader_(std::move(script)), out_(out) {
+  SeedSource* seeds = nullptr;
+  if (options_.recordPath) {
+    recordedSeeds_ = std::make_unique<FixedSeeds>(options_.seed);
+    recorder_ = std::make_unique<ReplayRecorder>(*recordedSeeds_);
+    seeds = recorder_.get();
+  }
+  MakeGame(std::move(padMapText), options_.mapPath.value_or(HeadlessOptions{}.padMapSource), seeds);
+  if (options_.bot) bot_ = std::make_unique<Bot>();
+}
+
+Simulation::Simulation(const SimOptions& options, Replay replay, std::ostream& out)
+    : options_(options), out_(out), player_(std::make_unique<ReplayPlayer>(std::move(replay))) {
+  MakeGame(player_->MapText(), options_.replayPath.value_or("replay"), player_.get());
+}
+
+void Simulation::MakeGame(std::string padMapText, std::string padMapSource, SeedSource* seeds) {
   HeadlessOptions game;
   game.firstSeed = options_.seed;
+  game.seedSource = seeds;
   game.padMapText = std::move(padMapText);
-  game.padMapSource = options_.mapPath.value_or(game.padMapSource);
+  game.padMapSource = std::move(padMapSource);
   game.draw = false;  // no frame is drawn unless it is written
   game.drawing.marks = options_.marks;
   if (options_.framesFolder) {
@@ -61,7 +79,6 @@ Simulation::Simulation(const SimOptions& options, std::unique_ptr<ScriptReader> 
     game.pictures = &frames_->pictures();
   }
   game_ = std::make_unique<HeadlessGame>(game);
-  if (options_.bot) bot_ = std::make_unique<Bot>();
 }
 
 int Simulation::Start(std::ostream& errors) {
@@ -73,7 +90,17 @@ int Simulation::Start(std::ostream& errors) {
 int Simulation::Run(std::ostream& errors) {
   const int status = RunTicks(errors);
   ForwardGameReports(errors);
+  // A run that ends in a fault is kept too: its replay shows the fault.
+  if (!WriteRecording(errors)) return kExitUsage;
   return status;
+}
+
+bool Simulation::WriteRecording(std::ostream& errors) {
+  if (!recorder_) return true;
+  const std::string problem = WriteReplayFile(*options_.recordPath, recorder_->Finish(game_->state));
+  if (problem.empty()) return true;
+  errors << "gelmora-sim: cannot write the replay: " << problem << '\n';
+  return false;
 }
 
 // The game's own one-line reports for the player (a pad map it cannot read, say).
@@ -92,9 +119,16 @@ int Simulation::RunTicks(std::ostream& errors) {
       return kExitUsage;
     }
     if (!Guarded(where, errors, [&] { game_->Tick(); })) return kExitGameFault;
+    if (recorder_) recorder_->RecordTick(game_->controls, game_->state);
     if (!Print(tick)) {
       errors << where << ": " << OutputError() << '\n';
       return kExitUsage;
+    }
+    if (player_) {
+      if (const std::optional<int64_t> departure = player_->Check(game_->state)) {
+        errors << "gelmora-sim: replay departs at tick " << *departure << '\n';
+        return kExitGameFault;
+      }
     }
     if (frames_) {
       try {
@@ -129,6 +163,11 @@ int Simulation::RunTicks(std::ostream& errors) {
 bool Simulation::HoldNextControls() {
   if (bot_) {
     game_->controls = bot_->NextControls(*game_);
+    return true;
+  }
+  if (player_) {
+    if (player_->AtEnd()) return false;
+    game_->controls = player_->NextControls();
     return true;
   }
   // The next line is read only when the one in force has run out, so a run

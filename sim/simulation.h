@@ -7,6 +7,7 @@
 
 #include "headless/headless_canvas.h"
 #include "headless/headless_game.h"
+#include "game/replay/replay.h"
 #include "sim/bot.h"
 #include "sim/exit_status.h"
 #include "sim/frame_writer.h"
@@ -26,6 +27,8 @@ class Simulation {
   // The same with the script read line by line as the ticks need it (none: no script).
   Simulation(const SimOptions& options, std::unique_ptr<ScriptReader> script, std::string padMapText,
              std::ostream& out);
+  // A recording played back: its seeds, its map and its controls.
+  Simulation(const SimOptions& options, Replay replay, std::ostream& out);
 
   // Start-up: the title shows. Returns an ExitStatus; a failure of the game is
   // reported to `errors`.
@@ -38,6 +41,11 @@ class Simulation {
   HeadlessGame& game() { return *game_; }
 
  private:
+  // The game with the options' drawing and the map, on `seeds` (none: the
+  // options' seed counting up).
+  void MakeGame(std::string padMapText, std::string padMapSource, SeedSource* seeds);
+  // Writes --record's replay, if any; false when it cannot be written.
+  bool WriteRecording(std::ostream& errors);
   int RunTicks(std::ostream& errors);
   void ForwardGameReports(std::ostream& errors);
   bool HoldNextControls();
@@ -58,4 +66,7 @@ class Simulation {
   std::unique_ptr<FrameWriter> frames_;  // --frames; draws for the game, so outlives it
   std::unique_ptr<HeadlessGame> game_;
   std::unique_ptr<Bot> bot_;  // --bot
+  std::unique_ptr<FixedSeeds> recordedSeeds_;  // --record: the seeds the recorder passes on
+  std::unique_ptr<ReplayRecorder> recorder_;    // --record
+  std::unique_ptr<ReplayPlayer> player_;        // --replay
 };

@@ -10,6 +10,7 @@ add_executable(platform_tests
   platform/raster_canvas_test.cpp
   platform/sdl_display_test.cpp
   platform/sdl_keyboard_test.cpp
+  platform/replay_files_test.cpp
   platform/sdl_controller_test.cpp
   platform/sdl_pad_poll_test.cpp
   platform/sdl_scaled_present_test.cpp

@@ -1,17 +1,11 @@
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "common/pad_button_map.h"
 #include "game/shell/game.h"
+#include "game/world/pad_map_fields.h"
 
 namespace {
-
-// The map's fields in the order of the file's items.
-constexpr std::array<PadMapItem WorldState::*, kPadButtonCount> kPadMapFields = {
-    &WorldState::padUp,   &WorldState::padUpRight,  &WorldState::padRight, &WorldState::padDownRight,
-    &WorldState::padDown, &WorldState::padDownLeft, &WorldState::padLeft,  &WorldState::padUpLeft,
-    &WorldState::padSelect, &WorldState::padStart};
 
 // Why the pad cannot hold the item, empty when it can: a hat or an axis the pad
 // does not have, or one past those the game reads.

@@ -30,7 +30,7 @@ class GameFiles : public ::testing::Test {
   }
   std::string Path(const std::string& path) const { return (root_ / path).string(); }
 
-  const UserFolders player{"/home/ann/.cfg", "/home/ann"};
+  const UserFolders player{"/home/ann/.cfg", "/home/ann", std::nullopt};
   fs::path root_;
 };
 
@@ -66,13 +66,13 @@ TEST_F(GameFiles, ThePlayersFolderFollowsTheBaseDirectoryRules) {
     std::optional<std::string> map;
     std::optional<std::string> settings;
   } cases[] = {
-      {{"/home/ann/.cfg", "/home/ann"}, "/home/ann/.cfg/gelmora/buttons.txt", "/home/ann/.cfg/gelmora/settings"},
-      {{std::nullopt, "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt", "/home/ann/.config/gelmora/settings"},
-      {{"relative/cfg", "/home/ann"}, "/home/ann/.config/gelmora/buttons.txt", "/home/ann/.config/gelmora/settings"},
-      {{"/home/ann/.cfg", std::nullopt}, "/home/ann/.cfg/gelmora/buttons.txt", "/home/ann/.cfg/gelmora/settings"},
-      {{std::nullopt, std::nullopt}, std::nullopt, std::nullopt},
-      {{"relative/cfg", "relative/home"}, std::nullopt, std::nullopt},
-      {{std::nullopt, "home/ann"}, std::nullopt, std::nullopt},
+      {{"/home/ann/.cfg", "/home/ann", std::nullopt}, "/home/ann/.cfg/gelmora/buttons.txt", "/home/ann/.cfg/gelmora/settings"},
+      {{std::nullopt, "/home/ann", std::nullopt}, "/home/ann/.config/gelmora/buttons.txt", "/home/ann/.config/gelmora/settings"},
+      {{"relative/cfg", "/home/ann", std::nullopt}, "/home/ann/.config/gelmora/buttons.txt", "/home/ann/.config/gelmora/settings"},
+      {{"/home/ann/.cfg", std::nullopt, std::nullopt}, "/home/ann/.cfg/gelmora/buttons.txt", "/home/ann/.cfg/gelmora/settings"},
+      {{std::nullopt, std::nullopt, std::nullopt}, std::nullopt, std::nullopt},
+      {{"relative/cfg", "relative/home", std::nullopt}, std::nullopt, std::nullopt},
+      {{std::nullopt, "home/ann", std::nullopt}, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.user.configHome.value_or("(none)") + " " + c.user.home.value_or("(none)"));

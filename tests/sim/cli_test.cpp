@@ -165,7 +165,7 @@ TEST(SimProgram, BadArgumentsFilesAndScriptLinesGiveStatus2AndAMessage) {
       {"unknown argument", {"--ticks", "1", "--speed", "2"}, "", "unknown argument '--speed'"},
       {"bad number", {"--seed", "x1", "--ticks", "1"}, "", "--seed needs a whole number"},
       {"unknown field", {"--ticks", "1", "--fields", "blobX,blobZ"}, "", "--fields: unknown field 'blobZ'"},
-      {"nothing to run", {}, "", "nothing to run: give --script, --ticks or --bot"},
+      {"nothing to run", {}, "", "nothing to run: give --script, --ticks, --bot or --replay"},
       {"unreadable script", {"--script", missing}, "", "cannot read the script " + missing},
       {"unreadable map", {"--ticks", "1", "--map", missing}, "", "cannot read the pad button map " + missing},
       {"bad script line", {"--script", "-"}, "1 start\n\n# wait\n2 kp5\n", "standard input:4: bad control 'kp5'"},
@@ -287,6 +287,54 @@ TEST(SimProgram, HelpDescribesEveryOption) {
                              "--state-hash", "--bot", "--marks", "pad=MASK", "kp1"}) {
     EXPECT_THAT(run.out, HasSubstr(option));
   }
+}
+
+// A run recorded by the simulator plays back tick for tick, with its own
+// seeds and map, whatever the script or the bot did.
+TEST(SimReplay, ARecordedRunPlaysBackTheSame) {
+  const ScratchFolder folder;
+  const std::string map = folder.Write("hats.txt", "hat0.up,1,hat0.right,2,hat0.down,4,hat0.left,8,16,32\r\n");
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string script;
+  } runs[] = {
+      {"script", {"--seed", "9", "--map", map, "--script", "-"}, "1 pad=32\n60 hat0=right\n1 hat0=downright\n30\n1 esc\n"},
+      {"bot", {"--seed", "3", "--bot", "--ticks", "300"}, ""},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.what);
+    const std::string replay = folder.Path(std::string(run.what) + ".gelmora-replay");
+    std::vector<std::string> arguments = run.arguments;
+    arguments.insert(arguments.end(), {"--record", replay, "--state-hash"});
+    const SimRun recorded = RunSim(arguments, run.script);
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const SimRun played = RunSim({"--replay", replay, "--state-hash"});
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(played.out, recorded.out);
+    EXPECT_EQ(played.err, "");
+  }
+}
+
+TEST(SimReplay, ADepartureIsStatus1AndADamagedFileStatus2) {
+  const ScratchFolder folder;
+  const std::string replay = folder.Path("run.gelmora-replay");
+  ASSERT_EQ(RunSim({"--seed", "5", "--script", "-", "--record", replay}, "1 start\n100 kp6\n").status, 0);
+  std::string bytes = ReadFile(replay);
+
+  std::string departed = bytes;
+  departed[departed.size() - 32] ^= 1;  // the hash of tick 40, the first of three (40, 80, 101)
+  const SimRun late = RunSim({"--replay", folder.Write("departed", departed), "--ticks", "60"});
+  EXPECT_EQ(late.status, 1);
+  EXPECT_EQ(late.err, "gelmora-sim: replay departs at tick 40\n");
+
+  const SimRun cut = RunSim({"--replay", folder.Write("cut", bytes.substr(0, bytes.size() - 1))});
+  EXPECT_EQ(cut.status, 2);
+  EXPECT_EQ(cut.err, "gelmora-sim: cannot play the replay " + folder.Path("cut") + ": it is cut short\n");
+
+  const SimRun both = RunSim({"--replay", replay, "--seed", "4"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_THAT(both.err, HasSubstr("--replay plays the recording's own seeds, map and controls"));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(SimOptions, BadArgumentsAreNamed) {
       {{"--ticks", "1", "--fields", "Health"}, "unknown field 'Health'"},
       {{"--ticks", "1", "--fields", "health,blobX,health"}, "field 'health' listed twice"},
       {{"--ticks", "1", "--fields", "all,health"}, "unknown field 'all'"},
-      {{"--check"}, "nothing to run: give --script, --ticks or --bot"},
+      {{"--check"}, "nothing to run: give --script, --ticks, --bot or --replay"},
       {{"--bot", "--script", "run.txt"}, "--bot and --script exclude each other"},
   };
   for (const auto& bad : cases) {
