@@ -3,7 +3,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/stepgrid_command_line.h"
 #include "common/pad_button_map.h"
 #include "padsetup/pad_setup.h"
 #include "padsetup/setup_window.h"
@@ -13,8 +16,24 @@
 #include "platform/sdl_pad_poll.h"
 #include "platform/standard_descriptors.h"
 
-int main() {
+namespace {
+
+constexpr int kExitUsage = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
   OpenClosedStandardDescriptors();
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const StepgridCommandLine line = ParseStepgridCommandLine(arguments);
+  if (!line.error.empty()) {
+    std::cerr << "Stepgrid: " << line.error << '\n';
+    return kExitUsage;
+  }
+  if (line.help) {
+    std::cout << kStepgridHelp;
+    return 0;
+  }
   SdlJoystickSession joystick(std::cerr);
   SdlPadPoll pad;
   stepgrid::SetupWindow window;

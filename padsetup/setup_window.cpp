@@ -148,6 +148,9 @@ SetupWindow::SetupWindow() : Fl_Double_Window(kWindowWidth, kWindowHeight, "Step
   end();
   // A fixed dialog: no resizable() widget, centred on the screen.
   position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
+  // The window's class, as StartupWMClass in Stepgrid's menu entry names it,
+  // so that docks show the entry's icon for it.
+  xclass("stepgrid");
   // Escape must not throw a setup away; the close box still ends the tool.
   callback([](Fl_Widget* window, void*) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;

@@ -18,6 +18,16 @@ std::string DisplayVariable() {
   return display != nullptr ? std::string("DISPLAY=") + display : "DISPLAY not set";
 }
 
+// The window's class on X (WM_CLASS) and its app id on Wayland, which docks and
+// task lists match against StartupWMClass in the game's menu entry to show its
+// icon. SDL reads them from the environment when its video starts; left alone it
+// would take the program file's name, which differs between the build and the package.
+void NameWindowClass() {
+  constexpr const char* kWindowClass = "gelmora";
+  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 1);
+}
+
 }  // namespace
 
 SdlSession::SdlSession() {
@@ -32,6 +42,7 @@ SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // SDL_VIDEODRIVER, when set, still wins over this.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, WindowSystems());
+  NameWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     const std::string error = SDL_GetError();
     SDL_Quit();

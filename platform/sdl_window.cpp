@@ -36,8 +36,8 @@ SDL_Rect OpeningPlace(WindowStyle style) {
 
 SDL_Window* OpenWindow(WindowStyle style) {
   const SDL_Rect place = OpeningPlace(style);
-  // The title is the version, major.minor, after "v. ", as the game has always shown it.
-  const std::string title = std::string("v. ") + kGelmoraVersionMajorMinor;
+  // The title bar and the task list name the game, then its version, major.minor.
+  const std::string title = std::string("Gelmora ") + kGelmoraVersionMajorMinor;
   return SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, WindowFlags(style));
 }
 

@@ -20,7 +20,7 @@ test=(
   xfonts-base
   clang libclang-rt-14-dev
   lame sox python3 time
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db lintian
 )
 
 case "${1:---test}" in

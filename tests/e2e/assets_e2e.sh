@@ -11,7 +11,7 @@ launched=$(date +%s.%N)
 "$GELMORA_BIN/Gelmora" 2>"$E2E_WORK/stderr" &
 game=$!
 e2e_on_exit "kill $game 2>/dev/null"
-window=$(e2e_wait_window "v. 1.75")
+window=$(e2e_wait_game_window)
 # Keys reach the window under the pointer: there is no window manager.
 xdotool mousemove 400 300
 

@@ -27,7 +27,7 @@ crawl_for_a_second() {
   SDL_AUDIODRIVER=dummy "$game" >"$E2E_WORK/$name.out" 2>"$E2E_WORK/$name.err" &
   pid=$!
   e2e_on_exit "kill $pid 2>/dev/null"
-  e2e_wait_window "v. 1.75" >/dev/null
+  e2e_wait_game_window >/dev/null
   sleep 0.3
   [ "$toggle" = yes ] && xdotool key Num_Lock
   press Return

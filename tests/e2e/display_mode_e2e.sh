@@ -119,7 +119,7 @@ run_and_end() {
   SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" 2>"$E2E_WORK/stderr-$way" &
   game=$!
   set +m
-  window=$(e2e_wait_window "v. 1.75")
+  window=$(e2e_wait_game_window)
   wait_for_mode 800x600 || e2e_fail "$way: the game did not switch to 800x600 (now $(current_mode))"
   xdotool mousemove 400 300
   sleep 0.3

@@ -16,7 +16,7 @@ frozen() {
   SDL_AUDIODRIVER=dummy "$game" --window 2>"$E2E_WORK/game.err" &
   pid=$!
   e2e_on_exit "kill -9 $pid 2>/dev/null"
-  e2e_wait_window "v. 1.75" >/dev/null
+  e2e_wait_game_window >/dev/null
   sleep 0.3
   kill -STOP "$E2E_XVFB_PID"
   sleep 0.3  # the game is waiting on the server by now

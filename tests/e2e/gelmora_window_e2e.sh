@@ -31,7 +31,7 @@ SDL_AUDIODRIVER=dummy "$game" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err" &
 game_pid=$!
 e2e_on_exit "kill $game_pid 2>/dev/null"
 
-window=$(e2e_wait_window "v. 1.75")
+window=$(e2e_wait_game_window)
 sleep 0.5  # a few ticks: the title has been presented
 read -r x y width height <<<"$(e2e_window_geometry "$window")"
 [ "$x $y $width $height" = "0 0 800 600" ] || e2e_fail "window at $x,$y size ${width}x$height, expected 0,0 800x600"

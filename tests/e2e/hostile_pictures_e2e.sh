@@ -21,7 +21,7 @@ convert -size 2100x2100 xc:orange "$pictures/icon.png"
 SDL_AUDIODRIVER=dummy "$bin/Gelmora" 2>"$E2E_WORK/icon.err" &
 game=$!
 e2e_on_exit "kill $game 2>/dev/null"
-e2e_wait_window "v. 1.75" >/dev/null
+e2e_wait_game_window >/dev/null
 sleep 1
 kill -0 "$game" 2>/dev/null || e2e_fail "the game ended with a 2100 x 2100 icon: $(cat "$E2E_WORK/icon.err")"
 grep -qx "Gelmora: no window icon: picture $pictures/icon.png: 2100 x 2100 pixels, larger than the 256 x 256 an icon may have" \
@@ -36,7 +36,7 @@ mkfifo "$pictures/icon.png" "$bin/components/sound/music.mp3"
 SDL_AUDIODRIVER=dummy "$bin/Gelmora" 2>"$E2E_WORK/pipes.err" &
 game=$!
 e2e_on_exit "kill $game 2>/dev/null"
-e2e_wait_window "v. 1.75" 5 >/dev/null
+e2e_wait_game_window 5 >/dev/null
 sleep 0.5
 grep -qx "Gelmora: no window icon: picture $pictures/icon.png: it is not a plain file" "$E2E_WORK/pipes.err" ||
   e2e_fail "the icon pipe was not named: $(cat "$E2E_WORK/pipes.err")"

@@ -23,7 +23,7 @@ e2e_start_xvfb 800x600x24
 # window no longer shows the title, then ends the game with Escape and status 0.
 plays() {
   local name=$1 pid=$2 window x y width height differing
-  window=$(e2e_wait_window "v. 1.75")
+  window=$(e2e_wait_game_window)
   sleep 0.3
   read -r x y width height <<<"$(e2e_window_geometry "$window")"
   xdotool mousemove $((x + 400)) $((y + 300))

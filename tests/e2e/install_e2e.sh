@@ -15,6 +15,7 @@ for file in games/gelmora games/stepgrid \
   share/games/gelmora/pictures/title.png share/games/gelmora/pictures/icon.png \
   share/games/gelmora/sound/music.mp3 share/games/gelmora/sound/pop1.wav \
   share/man/man6/gelmora.6.gz share/man/man6/stepgrid.6.gz share/doc/gelmora/copyright \
+  share/doc/gelmora/changelog.gz \
   share/applications/io.github.gelmora.Gelmora.desktop share/applications/io.github.gelmora.Stepgrid.desktop \
   share/metainfo/io.github.gelmora.Gelmora.metainfo.xml \
   share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/{gelmora,stepgrid}.png; do
@@ -36,7 +37,7 @@ play_to_title() { # ERRORS: starts the staged game, checks the title, quits
   SDL_AUDIODRIVER=dummy "$usr/games/gelmora" >/dev/null 2>"$1" &
   local pid=$!
   e2e_on_exit "kill $pid 2>/dev/null"
-  e2e_wait_window "v. 1.75" >/dev/null
+  e2e_wait_game_window >/dev/null
   sleep 0.5
   e2e_screenshot "$E2E_WORK/screen.png"
   local differing

@@ -28,7 +28,7 @@ e2e_start_xvfb 800x600x24
 SDL_AUDIODRIVER=dummy "$game" >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err" &
 pid=$!
 e2e_on_exit "kill $pid 2>/dev/null"
-e2e_wait_window "v. 1.75" >/dev/null
+e2e_wait_game_window >/dev/null
 sleep 0.3
 xdotool keydown Return keyup Return
 sleep 0.3

@@ -74,6 +74,10 @@ e2e_wait_window() {
   e2e_fail "no window named '$name' after ${seconds}s"
 }
 
+# e2e_wait_game_window [SECONDS]: prints the id of the game's window, titled with
+# the game's name and its version, waiting for it up to SECONDS (default 10).
+e2e_wait_game_window() { e2e_wait_window "^Gelmora [0-9]" "$@"; }
+
 # e2e_wait_box TITLE [SECONDS]: prints the id of the message box titled TITLE,
 # waiting for it up to SECONDS (default 10). SDL names its boxes in UTF-8 only,
 # which this xdotool cannot match: they are found in the window tree instead.

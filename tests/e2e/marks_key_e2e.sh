@@ -14,7 +14,7 @@ play_and_press_k() {
     >"$E2E_WORK/game.out" 2>"$E2E_WORK/game.err" &
   local pid=$!
   e2e_on_exit "kill $pid 2>/dev/null"
-  e2e_wait_window "v. 1.75" >/dev/null
+  e2e_wait_game_window >/dev/null
   sleep 0.3
   e2e_press Return
   sleep 0.3

@@ -13,7 +13,7 @@ convert "$GELMORA_SOURCE/game/assets/title.png" -resize '1440x1080!' "$E2E_WORK/
 # or what is wrong with the screen, and fails.
 check_screen() {
   local window x y width height difference bar brightest
-  window=$(e2e_wait_window "v. 1.75")
+  window=$(e2e_wait_game_window)
   read -r x y width height <<<"$(e2e_window_geometry "$window")"
   if [ "$x $y $width $height" != "0 0 1920 1080" ]; then
     echo "$1: window at $x,$y size ${width}x$height, expected the whole screen"
@@ -55,7 +55,7 @@ for renderer in picked software; do
   # SDL may make the window anew when its renderer needs another kind of window,
   # and a loaded machine draws late: the screen is looked at again until it is
   # right, for five seconds at most.
-  e2e_wait_window "v. 1.75" >/dev/null
+  e2e_wait_game_window >/dev/null
   right=0
   for _ in $(seq 25); do
     sleep 0.2

@@ -25,7 +25,7 @@ for option in --window -w; do
   SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" "$option" 2>"$E2E_WORK/stderr" &
   game=$!
   e2e_on_exit "kill $game 2>/dev/null"
-  window=$(e2e_wait_window "v. 1.75")
+  window=$(e2e_wait_game_window)
   sleep 0.5  # a few ticks: the title has been presented, and a box would show by now
   read -r x y width height <<<"$(e2e_window_geometry "$window")"
   [ "$width $height" = "800 600" ] || e2e_fail "$option: the window is ${width}x$height, expected 800x600"

@@ -24,7 +24,7 @@ class GameWindow : public ::testing::Test {
 };
 
 TEST_F(GameWindow, IsBorderlessCaptionedWithoutPointerAndPlacedAsTold) {
-  EXPECT_STREQ(SDL_GetWindowTitle(window.handle()), "v. 1.75");
+  EXPECT_STREQ(SDL_GetWindowTitle(window.handle()), "Gelmora 1.75");
   EXPECT_NE(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_BORDERLESS, 0u);
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
   window.MoveAndSize(0, 0, 800, 600);
