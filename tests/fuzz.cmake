@@ -1,4 +1,4 @@
-# Fuzz targets of the two text readers. The normal build replays each target's
+# Fuzz targets of the readers of outside input. The normal build replays each target's
 # corpus as a test; configured with clang and -DGELMORA_FUZZ=ON they build for
 # libFuzzer instead (tests/fuzz/run.sh).
 
@@ -16,3 +16,4 @@ endfunction()
 
 gelmora_fuzz_target(pad_button_map gelmora_common)
 gelmora_fuzz_target(script gelmora_sim)
+gelmora_fuzz_target(replay_file gelmora_core)

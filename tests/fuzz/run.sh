@@ -2,7 +2,7 @@
 # Builds the fuzz targets for libFuzzer (clang; AddressSanitizer, UBSan and
 # implicit-conversion, every finding fatal) in build-proof-fuzz and runs one.
 #
-#   tests/fuzz/run.sh TARGET [libFuzzer options]     TARGET: pad_button_map or script
+#   tests/fuzz/run.sh TARGET [libFuzzer options]     TARGET: pad_button_map, script or replay_file
 #   tests/fuzz/run.sh script -runs=10000000          ten million inputs
 #   tests/fuzz/run.sh script -max_total_time=60      a minute
 #
@@ -11,7 +11,7 @@
 #   build-proof-fuzz/bin/TARGET_fuzz -merge=1 tests/fuzz/corpus/TARGET build-proof-fuzz/corpus/TARGET
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
-target=${1:?usage: tests/fuzz/run.sh pad_button_map|script [libFuzzer options]}
+target=${1:?usage: tests/fuzz/run.sh pad_button_map|script|replay_file [libFuzzer options]}
 shift
 build=$source/build-proof-fuzz
 
