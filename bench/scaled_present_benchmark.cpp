@@ -1,8 +1,11 @@
 // The scaled present (--scaled) of the busiest frame on a 1920 x 1080 screen,
-// beside its floor: SDL's renderer doing nothing but load the same frame into
-// an 800 x 600 texture and copy it over a window of the same size. Goal: at
-// most 1.2 times the floor. Both skip on a screen of another size; scripts/bench.sh runs them
-// on a screen of their own (--benchmark_filter=Scaled).
+// beside its floor: the same renderer (the one the game picks) doing nothing
+// but load the frame into an 800 x 600 texture and copy it over a window of the
+// same size. Goal: at most 1.2 times the floor. The window shows only a frame
+// that changes the screen, so the present is measured on two frames in turn
+// that differ in their last pixel: each is compared whole, kept and shown. Both
+// skip on a screen of another size; scripts/bench.sh runs them on a screen of
+// their own (--benchmark_filter=Scaled).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,10 +50,16 @@ bool OnTheScreenSize(benchmark::State& state, const SdlWindow& window) {
 void BM_ScaledPresent(benchmark::State& state) {
   std::optional<SdlSession> session;
   if (!OpenDisplayOrSkip(state, session)) return;
-  const RasterCanvas canvas = BusiestFrame();
+  RasterCanvas canvas = BusiestFrame();
   SdlWindow window(canvas, "/nonexistent-gelmora-folder", WindowStyle::Scaled);
   if (!OnTheScreenSize(state, window)) return;
-  for (auto _ : state) window.PresentCanvas();
+  state.SetLabel(std::string("renderer: ") + window.presenter());
+  canvas.SetPenWidth(1);
+  for (auto _ : state) {
+    canvas.SetPenColor(Color{static_cast<uint8_t>(state.iterations() % 2), 0, 0});
+    canvas.Plot(canvas.width() - 1, canvas.height() - 1);
+    window.PresentCanvas();
+  }
 }
 BENCHMARK(BM_ScaledPresent)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 

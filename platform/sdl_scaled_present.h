@@ -6,10 +6,11 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 // Shows a canvas of 32-bit pixels 0x00RRGGBB scaled up to its window, its shape
-// kept, black bars on the sides that are left over. SDL's renderer does it on
-// the best renderer it has: an accelerated one where there is one, its software
-// renderer otherwise. The scaling is SDL's plain one, pixel for nearest pixel:
-// smoothing costs a renderer without a graphics card a third more per frame.
+// kept, black bars on the sides that are left over; on a window of the canvas's
+// size, the canvas as it is. SDL's renderer does it on the cheapest renderer
+// that works there (CreateCheapestRenderer). The scaling is SDL's plain one,
+// pixel for nearest pixel: smoothing costs a renderer without a graphics card a
+// third more per frame.
 class SdlScaledPresent {
  public:
   // Throws std::runtime_error when SDL has no renderer for the window.
@@ -22,6 +23,8 @@ class SdlScaledPresent {
   void Present(const uint32_t* pixels);
   // Shows all black: the screen before the first frame.
   void PresentBlack();
+  // The renderer SDL made ("opengl", "software", ...).
+  const char* rendererName() const;
 
  private:
   SDL_Renderer* renderer_;

@@ -13,6 +13,7 @@ foreach(name
     marks_key_e2e
     refused_mode_e2e
     scaled_option_e2e
+    screen_depths_e2e
     signals_e2e
     stepgrid_e2e
     window_option_e2e)

@@ -114,6 +114,29 @@ e2e_differing_pixels() {
   compare -metric AE -fuzz "${3:-1%}" "$1" "$2" null: 2>&1 || true
 }
 
+# e2e_scaled_difference SCREENSHOT AREA PICTURE: prints the root mean square
+# difference (0 to 1) between the screenshot's AREA (WIDTHxHEIGHT+X+Y) and
+# PICTURE resized to the area's size. A renderer's plain scaling and
+# ImageMagick's smoothed one differ at every edge of the picture: the same
+# picture gives about 0.03, the picture stretched to another shape 0.2.
+e2e_scaled_difference() {
+  local size=${2%%+*}
+  convert "$1" -crop "$2" +repage "$E2E_WORK/area.png"
+  convert "$3" -resize "$size!" "$E2E_WORK/area-expected.png"
+  compare -metric RMSE "$E2E_WORK/area.png" "$E2E_WORK/area-expected.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p' || true
+}
+
+# e2e_answer_box ID: presses Return on a message box, as a player answers it.
+# No window manager gives the box the focus: it is given by hand.
+e2e_answer_box() {
+  local x y width height
+  read -r x y width height <<<"$(e2e_window_geometry "$1")"
+  xdotool mousemove $((x + width / 2)) $((y + height / 2))
+  xdotool windowfocus "$1"
+  sleep 0.2
+  xdotool key Return
+}
+
 # e2e_same_colour "R G B" "R G B" [TOLERANCE]: true when no channel differs by more than TOLERANCE (default 2).
 e2e_same_colour() {
   local tolerance=${3:-2} a b i
