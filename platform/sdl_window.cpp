@@ -109,11 +109,11 @@ void SdlWindow::ScaleToScreen() {
   style_ = WindowStyle::Scaled;
   // The renderer first: SDL may make the window anew for it.
   if (!scaled_) scaled_ = std::make_unique<SdlScaledPresent>(window_, canvas_.width(), canvas_.height());
-  // Out of any fullscreen mode, then over the whole desktop by hand, as a bare
-  // X server carries out no fullscreen request.
-  SDL_SetWindowFullscreen(window_, 0);
+  // A window not yet fullscreen is laid over the whole desktop by hand, as a
+  // bare X server carries out no fullscreen request.
   SDL_Rect desktop;
-  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0 &&
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
     SDL_SetWindowPosition(window_, desktop.x, desktop.y);
     SDL_SetWindowSize(window_, desktop.w, desktop.h);
   }

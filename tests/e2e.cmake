@@ -16,6 +16,7 @@ foreach(name
     screen_depths_e2e
     signals_e2e
     stepgrid_e2e
+    wayland_e2e
     window_option_e2e)
   add_test(NAME e2e.${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${name}.sh)
   # A script that cannot run here (no Xorg, say) exits 77 and is reported as skipped.
