@@ -56,7 +56,6 @@ class SdlWindow : public MainWindow {
 
  private:
   void SetIcon(const std::string& path, std::ostream& errors);
-  void PresentThroughRenderer(const std::string& surfaceError);
   void PresentToSurface();
 
   const RasterCanvas& canvas_;
