@@ -3,7 +3,7 @@
 // but load the frame into an 800 x 600 texture and copy it over a window of the
 // same size. Goal: at most 1.2 times the floor. The window shows only a frame
 // that changes the screen, so the present is measured on two frames in turn
-// that differ in their last pixel: each is compared whole, kept and shown. Both
+// that differ in their last pixel (TurnLastPixel). Both
 // skip on a screen of another size; scripts/bench.sh runs them on a screen of
 // their own (--benchmark_filter=Scaled).
 #include <benchmark/benchmark.h>
@@ -54,10 +54,8 @@ void BM_ScaledPresent(benchmark::State& state) {
   SdlWindow window(canvas, "/nonexistent-gelmora-folder", WindowStyle::Scaled);
   if (!OnTheScreenSize(state, window)) return;
   state.SetLabel(std::string("renderer: ") + window.presenter());
-  canvas.SetPenWidth(1);
   for (auto _ : state) {
-    canvas.SetPenColor(Color{static_cast<uint8_t>(state.iterations() % 2), 0, 0});
-    canvas.Plot(canvas.width() - 1, canvas.height() - 1);
+    TurnLastPixel(canvas, state.iterations());
     window.PresentCanvas();
   }
 }

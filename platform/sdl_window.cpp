@@ -117,6 +117,12 @@ void SdlWindow::ScaleToScreen() {
     SDL_SetWindowPosition(window_, desktop.x, desktop.y);
     SDL_SetWindowSize(window_, desktop.w, desktop.h);
   }
+  // The desktop's own mode even for a window still in a fullscreen mode the
+  // display only pretended to take (Wayland scales such a window's picture).
+  SDL_DisplayMode desktopMode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktopMode) == 0) {
+    SDL_SetWindowDisplayMode(window_, &desktopMode);
+  }
   SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   shown_.Forget();
 }

@@ -126,6 +126,21 @@ e2e_scaled_difference() {
   compare -metric RMSE "$E2E_WORK/area.png" "$E2E_WORK/area-expected.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p' || true
 }
 
+# e2e_wait_picture AREA PICTURE: true once the screen's AREA (WIDTHxHEIGHT+X+Y)
+# shows PICTURE scaled to it (a difference under 0.05), looked at again for ten
+# seconds at most, as a loaded machine draws late. E2E_DIFFERENCE holds the
+# last difference seen.
+e2e_wait_picture() {
+  local tries
+  for tries in $(seq 50); do
+    e2e_screenshot "$E2E_WORK/screen.png"
+    E2E_DIFFERENCE=$(e2e_scaled_difference "$E2E_WORK/screen.png" "$1" "$2")
+    awk -v d="$E2E_DIFFERENCE" 'BEGIN {exit !(d != "" && d < 0.05)}' && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # e2e_answer_box ID: presses Return on a message box, as a player answers it.
 # No window manager gives the box the focus: it is given by hand.
 e2e_answer_box() {

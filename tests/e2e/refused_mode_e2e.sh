@@ -13,20 +13,13 @@ e2e_on_exit "kill $game 2>/dev/null"
 box=$(e2e_wait_box Error) || e2e_fail "$(cat "$E2E_WORK/stderr")"
 e2e_answer_box "$box"
 
-# A loaded machine draws late: the screen is looked at again until it is right.
 xdotool mousemove 512 384
-for tries in $(seq 30); do
-  e2e_screenshot "$E2E_WORK/screen.png"
-  difference=$(e2e_scaled_difference "$E2E_WORK/screen.png" 1024x768+0+0 "$GELMORA_SOURCE/game/assets/title.png")
-  awk -v d="$difference" 'BEGIN {exit !(d != "" && d < 0.05)}' && break
-  sleep 0.2
-done
-awk -v d="$difference" 'BEGIN {exit !(d != "" && d < 0.05)}' ||
-  e2e_fail "the screen is not the title scaled to 1024x768 after the box (RMSE $difference)"
+e2e_wait_picture 1024x768+0+0 "$GELMORA_SOURCE/game/assets/title.png" ||
+  e2e_fail "the screen is not the title scaled to 1024x768 after the box (RMSE $E2E_DIFFERENCE)"
 [ -z "$(e2e_find_box Error)" ] || e2e_fail "the box is still there"
 [ "$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9x]*\) pixels.*/\1/p')" = 1024x768 ] || e2e_fail "the desktop changed size"
 
 e2e_press Escape 0.15
 e2e_wait_exit "$game" 10
 [ "$E2E_EXIT_STATUS" -eq 0 ] || e2e_fail "Gelmora exited with $E2E_EXIT_STATUS: $(cat "$E2E_WORK/stderr")"
-echo "PASS: the title scaled to 1024x768 after the box (RMSE $difference)"
+echo "PASS: the title scaled to 1024x768 after the box (RMSE $E2E_DIFFERENCE)"

@@ -6,20 +6,6 @@
 # stderr and status 1, never a window left black.
 source "$(dirname "$0")/lib.sh"
 
-title=$GELMORA_SOURCE/game/assets/title.png
-
-# shows_title AREA: true when the screen's AREA (WIDTHxHEIGHT+X+Y) shows the
-# title, looked at again for six seconds at most (a loaded machine draws late).
-shows_title() {
-  for _ in $(seq 30); do
-    e2e_screenshot "$E2E_WORK/screen.png"
-    difference=$(e2e_scaled_difference "$E2E_WORK/screen.png" "$1" "$title")
-    awk -v d="$difference" 'BEGIN {exit !(d != "" && d < 0.05)}' && return 0
-    sleep 0.2
-  done
-  return 1
-}
-
 e2e_start_xvfb 1024x768x30
 for option in --window --scaled default; do
   args=()
@@ -38,8 +24,9 @@ for option in --window --scaled default; do
     default) e2e_answer_box "$(e2e_wait_box Error)" ;;
   esac
   xdotool mousemove 1023 767
-  shows_title "$area" || e2e_fail "$option: no title at $area on the 30-bit screen (RMSE $difference)"
-  echo "$option: the title at $area on the 30-bit screen (RMSE $difference)"
+  e2e_wait_picture "$area" "$GELMORA_SOURCE/game/assets/title.png" ||
+    e2e_fail "$option: no title at $area on the 30-bit screen (RMSE $E2E_DIFFERENCE)"
+  echo "$option: the title at $area on the 30-bit screen (RMSE $E2E_DIFFERENCE)"
   xdotool windowfocus "$window" 2>/dev/null || true
   e2e_press Escape 0.15
   e2e_wait_exit "$game" 10

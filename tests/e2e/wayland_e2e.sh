@@ -2,7 +2,8 @@
 # The game on Wayland (SDL_VIDEODRIVER=wayland), where windows have no plain
 # surface for SDL: weston's X11 backend runs inside Xvfb (its headless backend
 # offers no seat, and SDL's Wayland driver cannot start there), with its kiosk
-# shell, which shows every window over the whole output. In a window and scaled
+# shell, which shows every window over the whole output. In a window, scaled and
+# in the default start (after the "Error" box: Wayland does not switch modes)
 # the title fills weston's 1024 x 768 output. Skipped (code 77) where weston
 # cannot start.
 source "$(dirname "$0")/lib.sh"
@@ -28,23 +29,17 @@ for _ in $(seq 100); do
 done
 [ -S "$XDG_RUNTIME_DIR/gelmora-e2e" ] || skip "weston would not start: $(tail -n 3 "$E2E_WORK/weston.log")"
 
-title=$GELMORA_SOURCE/game/assets/title.png
-for option in --window --scaled; do
-  WAYLAND_DISPLAY=gelmora-e2e SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" "$option" \
+for option in --window --scaled default; do
+  args=()
+  [ "$option" = default ] || args=("$option")
+  WAYLAND_DISPLAY=gelmora-e2e SDL_VIDEODRIVER=wayland SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" "${args[@]}" \
     2>"$E2E_WORK/stderr" &
   game=$!
   e2e_on_exit "kill $game 2>/dev/null"
-  # A loaded machine draws late: the screen is looked at again until it is right.
-  right=0
-  for _ in $(seq 50); do
-    sleep 0.2
-    kill -0 "$game" 2>/dev/null || e2e_fail "$option: Gelmora ended: $(cat "$E2E_WORK/stderr")"
-    e2e_screenshot "$E2E_WORK/screen.png"
-    difference=$(e2e_scaled_difference "$E2E_WORK/screen.png" 1024x768+0+0 "$title")
-    if awk -v d="$difference" 'BEGIN {exit !(d != "" && d < 0.05)}'; then right=1 && break; fi
-  done
-  [ "$right" -eq 1 ] || e2e_fail "$option: weston's output is not the title (RMSE $difference)"
-  echo "$option: the title on Wayland (RMSE $difference)"
+  [ "$option" = default ] && e2e_answer_box "$(e2e_wait_box Error)"
+  e2e_wait_picture 1024x768+0+0 "$GELMORA_SOURCE/game/assets/title.png" ||
+    e2e_fail "$option: weston's output is not the title (RMSE $E2E_DIFFERENCE): $(cat "$E2E_WORK/stderr")"
+  echo "$option: the title on Wayland (RMSE $E2E_DIFFERENCE)"
   kill "$game"
   e2e_wait_exit "$game" 10
 done
