@@ -54,8 +54,9 @@ void BM_ScaledPresent(benchmark::State& state) {
   SdlWindow window(canvas, "/nonexistent-gelmora-folder", WindowStyle::Scaled);
   if (!OnTheScreenSize(state, window)) return;
   state.SetLabel(std::string("renderer: ") + window.presenter());
+  int64_t turn = 0;
   for (auto _ : state) {
-    TurnLastPixel(canvas, state.iterations());
+    TurnLastPixel(canvas, ++turn);
     window.PresentCanvas();
   }
 }
