@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl_renderer_choice.h"
 
@@ -19,6 +20,7 @@ SdlScaledPresent::SdlScaledPresent(SDL_Window* window, int width, int height)
   // The renderer keeps the shape and draws the bars from here on, whatever size the window takes.
   SDL_RenderSetLogicalSize(renderer_, width, height);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+  keepsDrawing_ = std::string_view(rendererName()) == "software";
 }
 
 SdlScaledPresent::~SdlScaledPresent() {
@@ -26,10 +28,10 @@ SdlScaledPresent::~SdlScaledPresent() {
   SDL_DestroyRenderer(renderer_);
 }
 
-void SdlScaledPresent::Present(const uint32_t* pixels) {
+void SdlScaledPresent::Present(const uint32_t* pixels, bool barsShown) {
   SDL_UpdateTexture(texture_, nullptr, pixels, width_ * 4);
-  // The bars: some renderers keep nothing from one frame to the next.
-  SDL_RenderClear(renderer_);
+  // The bars: painted whole every frame (a clear of the whole screen) unless they are still there.
+  if (!barsShown || !keepsDrawing_) SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }

@@ -19,8 +19,10 @@ class SdlScaledPresent {
   SdlScaledPresent(const SdlScaledPresent&) = delete;
   SdlScaledPresent& operator=(const SdlScaledPresent&) = delete;
 
-  // Shows `pixels`, width x height of them, row by row.
-  void Present(const uint32_t* pixels);
+  // Shows `pixels`, width x height of them, row by row. `barsShown`: the
+  // screen still holds the last present, its bars black, which a renderer
+  // that keeps its drawing need not paint again.
+  void Present(const uint32_t* pixels, bool barsShown = false);
   // Shows all black: the screen before the first frame.
   void PresentBlack();
   // The renderer SDL made ("opengl", "software", ...).
@@ -30,4 +32,7 @@ class SdlScaledPresent {
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   int width_;
+  // SDL's software renderer draws into the window's own picture, kept from one
+  // frame to the next; OpenGL's is undefined after each present.
+  bool keepsDrawing_ = false;
 };

@@ -96,9 +96,10 @@ void SdlWindow::MoveAndSize(int left, int top, int width, int height) {
 }
 
 void SdlWindow::PresentCanvas() {
+  const bool lastFrameOnScreen = shown_.Known();
   if (!shown_.Replace(canvas_.pixels())) return;
   if (scaled_) {
-    scaled_->Present(canvas_.pixels());
+    scaled_->Present(canvas_.pixels(), lastFrameOnScreen);
   } else {
     PresentToSurface();
   }

@@ -15,6 +15,8 @@ class ShownFrame {
   bool Replace(const uint32_t* pixels);
   // The screen's picture is unknown again: the next frame is shown whatever it is.
   void Forget() { known_ = false; }
+  // Whether the screen still shows the frame last kept.
+  bool Known() const { return known_; }
 
  private:
   std::vector<uint32_t> pixels_;

@@ -12,12 +12,15 @@ namespace {
 TEST(ShownFrame, ReplacesOnlyAFrameThatChangesTheScreen) {
   ShownFrame shown(4);
   std::vector<uint32_t> frame = {1, 2, 3, 4};
+  EXPECT_FALSE(shown.Known());
   EXPECT_TRUE(shown.Replace(frame.data()));
+  EXPECT_TRUE(shown.Known());
   EXPECT_FALSE(shown.Replace(frame.data()));
   frame[3] = 5;
   EXPECT_TRUE(shown.Replace(frame.data()));
   EXPECT_FALSE(shown.Replace(frame.data()));
   shown.Forget();
+  EXPECT_FALSE(shown.Known());
   EXPECT_TRUE(shown.Replace(frame.data()));
   EXPECT_FALSE(shown.Replace(frame.data()));
 }
