@@ -10,7 +10,10 @@ e2e_start_xvfb 1024x768x30
 for option in --window --scaled default; do
   args=()
   [ "$option" = default ] || args=("$option")
-  SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" "${args[@]}" 2>"$E2E_WORK/stderr" &
+  # Only OpenGL draws here. In a sanitizer build, Mesa's OpenGL driver, unloaded
+  # at the end, leaves the memory it kept unreferenced: no leaks are looked for.
+  LSAN_OPTIONS="$LSAN_OPTIONS:detect_leaks=0" SDL_AUDIODRIVER=dummy "$GELMORA_BIN/Gelmora" "${args[@]}" \
+    2>"$E2E_WORK/stderr" &
   game=$!
   e2e_on_exit "kill $game 2>/dev/null"
   window=$(e2e_wait_window "v. 1.75") || e2e_fail "$option: $(cat "$E2E_WORK/stderr")"
