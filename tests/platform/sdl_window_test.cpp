@@ -102,7 +102,8 @@ TEST(WindowStyles, FrameSizeAndPlaceFollowTheStyle) {
       {WindowStyle::Framed, true, SDL_WINDOW_FULLSCREEN_DESKTOP, 0, 0, 1024, 768},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.style) << (c.scaledToScreen ? ", scaled to the screen" : ""));
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.style)
+                                      << (c.scaledToScreen ? ", scaled to the screen" : ""));
     SdlWindow window(canvas, "/nonexistent-gelmora-folder", c.style);
     window.MoveAndSize(0, 0, 800, 600);
     window.PresentCanvas();
