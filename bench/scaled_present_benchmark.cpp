@@ -1,8 +1,11 @@
 // The scaled present (--scaled) of the busiest frame on a 1920 x 1080 screen,
-// beside its floor: SDL's renderer doing nothing but load the same frame into
-// an 800 x 600 texture and copy it over a window of the same size. Goal: at
-// most 1.2 times the floor. Both skip on a screen of another size; scripts/bench.sh runs them
-// on a screen of their own (--benchmark_filter=Scaled).
+// beside its floor: the same renderer (the one the game picks) doing nothing
+// but load the frame into an 800 x 600 texture and copy it over a window of the
+// same size. Goal: at most 1.2 times the floor. The window shows only a frame
+// that changes the screen, so the present is measured on two frames in turn
+// that differ in their last pixel (TurnLastPixel). Both
+// skip on a screen of another size; scripts/bench.sh runs them on a screen of
+// their own (--benchmark_filter=Scaled).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,10 +50,15 @@ bool OnTheScreenSize(benchmark::State& state, const SdlWindow& window) {
 void BM_ScaledPresent(benchmark::State& state) {
   std::optional<SdlSession> session;
   if (!OpenDisplayOrSkip(state, session)) return;
-  const RasterCanvas canvas = BusiestFrame();
+  RasterCanvas canvas = BusiestFrame();
   SdlWindow window(canvas, "/nonexistent-gelmora-folder", WindowStyle::Scaled);
   if (!OnTheScreenSize(state, window)) return;
-  for (auto _ : state) window.PresentCanvas();
+  state.SetLabel(std::string("renderer: ") + window.presenter());
+  int64_t turn = 0;
+  for (auto _ : state) {
+    TurnLastPixel(canvas, ++turn);
+    window.PresentCanvas();
+  }
 }
 BENCHMARK(BM_ScaledPresent)->Unit(benchmark::kMicrosecond)->UseRealTime()->ComputeStatistics("min", Fastest);
 

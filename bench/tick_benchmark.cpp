@@ -23,6 +23,7 @@
 #include "platform/program_folder.h"
 #include "platform/raster_canvas.h"
 #include "bench/display_session.h"
+#include "bench/worst_case_frame.h"
 #include "platform/sdl_window.h"
 #include "headless/headless_game.h"
 
@@ -177,9 +178,12 @@ void BM_PresentedTick(benchmark::State& state) {
   if (!busiest) return;
   SdlWindow window(busiest->canvas(), DataFolder(ProgramFolder()));
   window.MoveAndSize(0, 0, kFieldWidth, kFieldHeight);
+  // The same busiest frame every time, but for its last pixel: each is shown.
+  int64_t turn = 0;
   RunTicks(state, [&] {
     busiest->Restore();
     busiest->Tick();
+    TurnLastPixel(busiest->canvas(), ++turn);
     window.PresentCanvas();
   });
 }

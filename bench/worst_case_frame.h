@@ -58,3 +58,13 @@ inline Picture TexturedPicture(int width = kFieldWidth, int height = kFieldHeigh
   }
   return picture;
 }
+
+// Paints the frame's last pixel black or white by turns: a window that shows
+// only a frame that changes the screen then compares each frame whole, keeps
+// it and shows it, the most a present costs.
+inline void TurnLastPixel(Canvas& canvas, int64_t turn) {
+  const uint8_t shade = turn % 2 == 0 ? 0 : 255;
+  canvas.SetPenColor({shade, shade, shade});
+  canvas.SetPenWidth(1);
+  canvas.Plot(static_cast<float>(kFieldWidth - 1), static_cast<float>(kFieldHeight - 1));
+}

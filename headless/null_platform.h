@@ -15,9 +15,11 @@ class HeadlessWindow : public MainWindow {
  public:
   int left = -1, top = -1, width = 0, height = 0;
   int presentCount = 0;
+  bool scaledToScreen = false;
   bool closed = false;
   void MoveAndSize(int l, int t, int w, int h) override;
   void PresentCanvas() override { ++presentCount; }
+  void ScaleToScreen() override { scaledToScreen = true; }
   void Close() override { closed = true; }
 };
 

@@ -5,12 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl_renderer_choice.h"
+
 BareTextureCopy::BareTextureCopy(int width, int height) : width_(width) {
   SDL_Rect desktop{0, 0, width, height};
   SDL_GetDisplayBounds(0, &desktop);
   window_ =
       SDL_CreateWindow("bare texture copy", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (window_ != nullptr) renderer_ = CreateCheapestRenderer(window_);
   if (renderer_ != nullptr) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
   }

@@ -7,9 +7,9 @@ struct SDL_Texture;
 
 // The floor the benchmarks hold the scaled present against: a window covering
 // the first display as the scaled one does, a renderer picked as it picks
-// one, and each frame nothing but the canvas's pixels into a streaming texture
-// and that texture over the whole window, SDL's defaults throughout. Built for
-// the benchmarks only.
+// one (CreateCheapestRenderer), and each frame nothing but the canvas's pixels
+// into a streaming texture and that texture over the whole window, SDL's
+// defaults otherwise. Built for the benchmarks only.
 class BareTextureCopy {
  public:
   // Throws std::runtime_error when the window or its renderer cannot be made.

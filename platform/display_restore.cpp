@@ -56,7 +56,9 @@ DisplayRestore::DisplayRestore(Display& display, DisplaySize size) {
 }
 
 DisplayRestore::~DisplayRestore() {
-  ReleaseEndingSignals();
+  // A game ending of a signal keeps catching them until it dies of it: the rest
+  // of the shut-down may wait on a stopped X server, and the alarm still ends it.
+  if (EndingSignal() == 0) ReleaseEndingSignals();
   for (int signal : kCrashSignals) std::signal(signal, SIG_DFL);
   armedDisplay = nullptr;
 }

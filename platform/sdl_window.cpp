@@ -44,25 +44,26 @@ SDL_Window* OpenWindow(WindowStyle style) {
 }  // namespace
 
 SdlWindow::SdlWindow(const RasterCanvas& canvas, const std::string& dataFolder, WindowStyle style, std::ostream& errors)
-    : canvas_(canvas), style_(style), window_(OpenWindow(style)) {
+    : canvas_(canvas), style_(style), window_(OpenWindow(style)), shown_(canvas.width() * canvas.height()) {
   if (window_ == nullptr) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   SDL_ShowCursor(SDL_DISABLE);
   SetIcon(dataFolder + "/pictures/icon.png", errors);
-  if (style == WindowStyle::Scaled) {
+  SDL_Surface* surface = style == WindowStyle::Scaled ? nullptr : SDL_GetWindowSurface(window_);
+  if (surface == nullptr) {
+    const std::string noSurface =
+        style == WindowStyle::Scaled ? "" : std::string("no window surface (") + SDL_GetError() + "), ";
     try {
       scaled_ = std::make_unique<SdlScaledPresent>(window_, canvas.width(), canvas.height());
-    } catch (...) {
+    } catch (const std::runtime_error& error) {
       SDL_DestroyWindow(window_);
-      throw;
+      throw std::runtime_error("nothing can show the game in its window: " + noSurface + error.what());
     }
     scaled_->PresentBlack();
     return;
   }
   // The window is white until the first frame reaches it.
-  if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
-    SDL_UpdateWindowSurface(window_);
-  }
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF));
+  SDL_UpdateWindowSurface(window_);
 }
 
 SdlWindow::~SdlWindow() {
@@ -95,11 +96,36 @@ void SdlWindow::MoveAndSize(int left, int top, int width, int height) {
 }
 
 void SdlWindow::PresentCanvas() {
+  const bool lastFrameOnScreen = shown_.Known();
+  if (!shown_.Replace(canvas_.pixels())) return;
   if (scaled_) {
-    scaled_->Present(canvas_.pixels());
+    scaled_->Present(canvas_.pixels(), lastFrameOnScreen);
   } else {
     PresentToSurface();
   }
+}
+
+void SdlWindow::ScaleToScreen() {
+  if (style_ == WindowStyle::Scaled) return;
+  style_ = WindowStyle::Scaled;
+  // The renderer first: SDL may make the window anew for it.
+  if (!scaled_) scaled_ = std::make_unique<SdlScaledPresent>(window_, canvas_.width(), canvas_.height());
+  // A window not yet fullscreen is laid over the whole desktop by hand, as a
+  // bare X server carries out no fullscreen request.
+  SDL_Rect desktop;
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0 &&
+      SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
+    SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+    SDL_SetWindowSize(window_, desktop.w, desktop.h);
+  }
+  // The desktop's own mode even for a window still in a fullscreen mode the
+  // display only pretended to take (Wayland scales such a window's picture).
+  SDL_DisplayMode desktopMode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktopMode) == 0) {
+    SDL_SetWindowDisplayMode(window_, &desktopMode);
+  }
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  shown_.Forget();
 }
 
 void SdlWindow::PresentToSurface() {
@@ -116,8 +142,10 @@ void SdlWindow::PresentToSurface() {
 }
 
 void SdlWindow::HandleEvent(const SDL_Event& event) {
-  if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-                                 event.window.windowID == SDL_GetWindowID(window_))) {
-    closed_ = true;
-  }
+  if (event.type == SDL_QUIT) closed_ = true;
+  if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;
+  if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+  // Uncovered, resized, shown again: the window system may have dropped the
+  // picture, so the next frame is shown even if it is the same.
+  shown_.Forget();
 }

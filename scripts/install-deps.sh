@@ -21,6 +21,7 @@ test=(
   clang libclang-rt-14-dev
   lame sox python3 time
   desktop-file-utils appstream man-db lintian
+  weston
 )
 
 case "${1:---test}" in

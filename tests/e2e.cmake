@@ -15,8 +15,10 @@ foreach(name
     refused_mode_e2e
     replay_e2e
     scaled_option_e2e
+    screen_depths_e2e
     signals_e2e
     stepgrid_e2e
+    wayland_e2e
     window_names_e2e
     window_option_e2e)
   add_test(NAME e2e.${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${name}.sh)

@@ -16,6 +16,7 @@ add_executable(platform_tests
   platform/sdl_scaled_present_test.cpp
   platform/sdl_window_test.cpp
   platform/settings_file_test.cpp
+  platform/shown_frame_test.cpp
   platform/tick_schedule_test.cpp)
 target_link_libraries(platform_tests PRIVATE gelmora_platform GTest::gtest GTest::gtest_main GTest::gmock)
 gtest_discover_tests(platform_tests WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)

@@ -20,6 +20,9 @@ class MainWindow {
   virtual void MoveAndSize(int left, int top, int width, int height) = 0;
   // At the end of every tick: copy the whole canvas to the window's top-left corner.
   virtual void PresentCanvas() = 0;
+  // The display refused the field's size: from now on the window covers the
+  // screen as it is and shows the canvas scaled up to it.
+  virtual void ScaleToScreen() = 0;
   // The player quit: close the window, which ends the main loop and runs the shut-down.
   virtual void Close() = 0;
 };

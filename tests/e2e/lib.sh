@@ -118,6 +118,44 @@ e2e_differing_pixels() {
   compare -metric AE -fuzz "${3:-1%}" "$1" "$2" null: 2>&1 || true
 }
 
+# e2e_scaled_difference SCREENSHOT AREA PICTURE: prints the root mean square
+# difference (0 to 1) between the screenshot's AREA (WIDTHxHEIGHT+X+Y) and
+# PICTURE resized to the area's size. A renderer's plain scaling and
+# ImageMagick's smoothed one differ at every edge of the picture: the same
+# picture gives about 0.03, the picture stretched to another shape 0.2.
+e2e_scaled_difference() {
+  local size=${2%%+*}
+  convert "$1" -crop "$2" +repage "$E2E_WORK/area.png"
+  convert "$3" -resize "$size!" "$E2E_WORK/area-expected.png"
+  compare -metric RMSE "$E2E_WORK/area.png" "$E2E_WORK/area-expected.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p' || true
+}
+
+# e2e_wait_picture AREA PICTURE: true once the screen's AREA (WIDTHxHEIGHT+X+Y)
+# shows PICTURE scaled to it (a difference under 0.05), looked at again for ten
+# seconds at most, as a loaded machine draws late. E2E_DIFFERENCE holds the
+# last difference seen.
+e2e_wait_picture() {
+  local tries
+  for tries in $(seq 50); do
+    e2e_screenshot "$E2E_WORK/screen.png"
+    E2E_DIFFERENCE=$(e2e_scaled_difference "$E2E_WORK/screen.png" "$1" "$2")
+    awk -v d="$E2E_DIFFERENCE" 'BEGIN {exit !(d != "" && d < 0.05)}' && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# e2e_answer_box ID: presses Return on a message box, as a player answers it.
+# No window manager gives the box the focus: it is given by hand.
+e2e_answer_box() {
+  local x y width height
+  read -r x y width height <<<"$(e2e_window_geometry "$1")"
+  xdotool mousemove $((x + width / 2)) $((y + height / 2))
+  xdotool windowfocus "$1"
+  sleep 0.2
+  xdotool key Return
+}
+
 # e2e_same_colour "R G B" "R G B" [TOLERANCE]: true when no channel differs by more than TOLERANCE (default 2).
 e2e_same_colour() {
   local tolerance=${3:-2} a b i

@@ -7,7 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_xvfb 1920x1080x24
-convert "$GELMORA_SOURCE/game/assets/title.png" -resize '1440x1080!' "$E2E_WORK/expected.png"
 
 # check_screen RENDERER: prints the picture's difference from the expected one,
 # or what is wrong with the screen, and fails.
@@ -24,12 +23,7 @@ check_screen() {
     echo "$1: the screen changed size" && return 1
   fi
   e2e_screenshot "$E2E_WORK/screen.png"
-  # The renderer's plain scaling and ImageMagick's smoothed one differ at every
-  # edge of the picture: the two are compared by their root mean square
-  # difference (about 0.03; the picture stretched to the full width gives 0.2).
-  convert "$E2E_WORK/screen.png" -crop 1440x1080+240+0 +repage "$E2E_WORK/picture.png"
-  difference=$(compare -metric RMSE "$E2E_WORK/picture.png" "$E2E_WORK/expected.png" null: 2>&1 |
-    sed -n 's/.*(\(.*\)).*/\1/p' || true)
+  difference=$(e2e_scaled_difference "$E2E_WORK/screen.png" 1440x1080+240+0 "$GELMORA_SOURCE/game/assets/title.png")
   if ! awk -v d="$difference" 'BEGIN {exit !(d != "" && d < 0.05)}'; then
     echo "$1: the middle of the screen is not the title scaled to 1440x1080 (RMSE $difference)" && return 1
   fi

@@ -37,42 +37,77 @@ TEST_F(GameWindow, IsBorderlessCaptionedWithoutPointerAndPlacedAsTold) {
   EXPECT_EQ(height, 600);
 }
 
+// The window's picture as the canvas's pixels, 0x00RRGGBB.
+std::vector<uint32_t> Shown(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  EXPECT_NE(surface, nullptr) << SDL_GetError();
+  if (surface == nullptr || surface->w != 800 || surface->h != 600) return {};
+  std::vector<uint32_t> shown(800 * 600);
+  SDL_ConvertPixels(800, 600, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGB888,
+                    shown.data(), 800 * 4);
+  for (uint32_t& pixel : shown) pixel &= 0xFFFFFF;
+  return shown;
+}
+
+bool ShowsTheCanvas(SDL_Window* window, const RasterCanvas& canvas) {
+  const std::vector<uint32_t> shown = Shown(window);
+  return shown.size() == 800u * 600u && std::equal(shown.begin(), shown.end(), canvas.pixels());
+}
+
 TEST_F(GameWindow, PresentingCopiesTheWholeCanvasIntoTheWindow) {
   const Picture texture = TexturedPicture();
   canvas.Clear(&texture);
   DrawWorstCaseFrame(canvas);
   window.PresentCanvas();
+  EXPECT_TRUE(ShowsTheCanvas(window.handle(), canvas));
+}
 
+// A frame equal to the one on the screen is not copied again, until the window
+// system may have dropped the picture (here the window uncovered).
+TEST_F(GameWindow, TheSameFrameIsPresentedAgainOnlyAfterTheWindowChanged) {
+  const Picture texture = TexturedPicture();
+  canvas.Clear(&texture);
+  window.PresentCanvas();
   SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
   ASSERT_NE(surface, nullptr) << SDL_GetError();
-  ASSERT_EQ(surface->w, 800);
-  ASSERT_EQ(surface->h, 600);
-  std::vector<uint32_t> shown(800 * 600);
-  ASSERT_EQ(SDL_ConvertPixels(800, 600, surface->format->format, surface->pixels, surface->pitch,
-                              SDL_PIXELFORMAT_RGB888, shown.data(), 800 * 4),
-            0);
-  for (uint32_t& pixel : shown) pixel &= 0xFFFFFF;
-  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), canvas.pixels()));
+  SDL_FillRect(surface, nullptr, 0);  // the picture lost, as under another window
+
+  window.PresentCanvas();
+  EXPECT_FALSE(ShowsTheCanvas(window.handle(), canvas));
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(window.handle());
+  window.HandleEvent(exposed);
+  window.PresentCanvas();
+  EXPECT_TRUE(ShowsTheCanvas(window.handle(), canvas));
 }
 
 // Each style after start-up has placed the window at the corner, as the game
-// does, on the dummy driver's 1024 x 768 desktop.
+// does, on the dummy driver's 1024 x 768 desktop; a window scaled to the screen
+// after that (the display refused 800 x 600) is as the Scaled style.
 TEST(WindowStyles, FrameSizeAndPlaceFollowTheStyle) {
   SdlSession session;
   RasterCanvas canvas;
   const struct {
     WindowStyle style;
+    bool scaledToScreen;
     Uint32 flags;  // of borderless and fullscreen, those set
     int x, y, width, height;
   } cases[] = {
-      {WindowStyle::Borderless, SDL_WINDOW_BORDERLESS, 0, 0, 800, 600},
-      {WindowStyle::Framed, 0, 112, 84, 800, 600},  // left centred by the window system
-      {WindowStyle::Scaled, SDL_WINDOW_FULLSCREEN_DESKTOP, 0, 0, 1024, 768},
+      {WindowStyle::Borderless, false, SDL_WINDOW_BORDERLESS, 0, 0, 800, 600},
+      {WindowStyle::Framed, false, 0, 112, 84, 800, 600},  // left centred by the window system
+      {WindowStyle::Scaled, false, SDL_WINDOW_FULLSCREEN_DESKTOP, 0, 0, 1024, 768},
+      {WindowStyle::Borderless, true, SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP, 0, 0, 1024, 768},
+      {WindowStyle::Framed, true, SDL_WINDOW_FULLSCREEN_DESKTOP, 0, 0, 1024, 768},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.style));
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.style)
+                                      << (c.scaledToScreen ? ", scaled to the screen" : ""));
     SdlWindow window(canvas, "/nonexistent-gelmora-folder", c.style);
     window.MoveAndSize(0, 0, 800, 600);
+    window.PresentCanvas();
+    if (c.scaledToScreen) window.ScaleToScreen();
     window.PresentCanvas();
     EXPECT_EQ(SDL_GetWindowFlags(window.handle()) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP), c.flags);
     int x = -1, y = -1, width = 0, height = 0;

@@ -62,6 +62,7 @@ class LoggingWindow : public MainWindow {
                    std::to_string(width) + "x" + std::to_string(height));
   }
   void PresentCanvas() override { log_.push_back("present"); }
+  void ScaleToScreen() override { log_.push_back("scale the canvas to the screen"); }
   void Close() override { log_.push_back("close the window"); }
 
  private:
