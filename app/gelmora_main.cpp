@@ -127,6 +127,7 @@ int RunGame(const CommandLine& line, std::optional<Replay> watched) {
   Game game(Platform{&canvas, pictures->screens, window, sounds, music, *display, dialogs, seeds, map, std::cerr,
                      pad.PluggedIn() ? pad.Shape() : kFullPadShape});
   game.drawing.marks = settings.marks || line.marks;
+  game.drawing.keyLetters = SdlKeyboard::LayoutLetters();
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
   DisplayRestore restore(*display, display->CurrentSize());
   game.Start();
@@ -138,6 +139,8 @@ int RunGame(const CommandLine& line, std::optional<Replay> watched) {
         settings.marks = game.drawing.marks = !game.drawing.marks;
         if (settingsPath) WriteSettingsFile(*settingsPath, settings, std::cerr);
       }
+      // The how-to-play screen names the keys as the player's layout has them, after a switch of layout too.
+      if (keyboard.TakeLayoutChange()) game.drawing.keyLetters = SdlKeyboard::LayoutLetters();
       if (!player) {
         game.Tick(controls);
         recorder.RecordTick(controls, game.state);

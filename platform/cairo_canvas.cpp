@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/picture_copy.h"
 #include "platform/raster_canvas.h"
 
 CairoCanvas::CairoCanvas(int width, int height)
@@ -38,6 +39,14 @@ void CairoCanvas::Clear(const Picture* background) {
       std::fill_n(row, width_, RasterCanvas::kBackgroundColor);
     }
   }
+  cairo_surface_mark_dirty(surface_);
+}
+
+void CairoCanvas::CopyPicture(const Picture& picture, PixelRect part, int x, int y) {
+  cairo_surface_flush(surface_);
+  auto* image = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_));
+  const size_t stride = cairo_image_surface_get_stride(surface_) / sizeof(uint32_t);
+  CopyPictureInto(picture, part, x, y, image, width_, height_, stride);
   cairo_surface_mark_dirty(surface_);
 }
 

@@ -22,6 +22,7 @@ class CairoCanvas : public Canvas {
   void SetPenWidth(int16_t width) override;
   void Plot(float x, float y) override;
   void Line(float x1, float y1, float x2, float y2) override;
+  void CopyPicture(const Picture& picture, PixelRect part, int x, int y) override;
 
   // The image as 0x00RRGGBB pixels, row by row.
   std::vector<uint32_t> Pixels() const;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/printable.h"
+#include "game/render/key_caps.h"
 #include "game/world/field.h"
 #include "platform/plain_file.h"
 
@@ -169,18 +170,29 @@ void EncodePng(const uint32_t* pixels, int width, int height, std::string& png) 
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("PNG: ") + cairo_status_to_string(status));
 }
 
+namespace {
+
+// A picture that must be exactly `wanted` in size, refused by its header otherwise.
+Picture LoadPictureOfSize(const std::string& path, PngSize wanted) {
+  const std::string bytes = ReadPictureFile(path);
+  const PngSize size = PngSizeOf(path, bytes);
+  if (size.width != wanted.width || size.height != wanted.height) {
+    throw PictureError(path, SizeText(size) + " pixels, not " + SizeText(wanted));
+  }
+  return DecodePicture(path, bytes);
+}
+
+}  // namespace
+
 std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& dataFolder) {
   auto set = std::make_unique<ScreenPictureSet>();
+  const std::string folder = dataFolder + "/pictures/";
   for (int screen = 0; screen < kScreenCount; ++screen) {
     if (kScreenPictureFiles[screen] == nullptr) continue;
-    const std::string path = dataFolder + "/pictures/" + kScreenPictureFiles[screen];
-    const std::string bytes = ReadPictureFile(path);
-    const PngSize size = PngSizeOf(path, bytes);
-    if (size.width != kFieldWidth || size.height != kFieldHeight) {
-      throw PictureError(path, SizeText(size) + " pixels, not 800 x 600");
-    }
-    set->pictures[screen] = DecodePicture(path, bytes);
-    set->screens[screen] = &set->pictures[screen];
+    set->pictures[screen] = LoadPictureOfSize(folder + kScreenPictureFiles[screen], {kFieldWidth, kFieldHeight});
+    set->screens.byScreen[screen] = &set->pictures[screen];
   }
+  set->keyGlyphs = LoadPictureOfSize(folder + kKeyGlyphsFile, {kKeyGlyphSheetWidth, kKeyGlyphSheetHeight});
+  set->screens.keyGlyphs = &set->keyGlyphs;
   return set;
 }

@@ -33,19 +33,21 @@ void SavePng(const uint32_t* pixels, int width, int height, const std::string& p
 // that writes files of its own way. Throws std::runtime_error when cairo cannot.
 void EncodePng(const uint32_t* pixels, int width, int height, std::string& png);
 
-// The six screen pictures and the game's view of them, both by Screen. The
-// views point into the set itself, so it is never copied or moved: it lives
-// behind a unique_ptr.
+// The six screen pictures by Screen, the key glyphs, and the game's view of
+// them. The view points into the set itself, so it is never copied or moved: it
+// lives behind a unique_ptr.
 struct ScreenPictureSet {
   ScreenPictureSet() = default;
   ScreenPictureSet(const ScreenPictureSet&) = delete;
   ScreenPictureSet& operator=(const ScreenPictureSet&) = delete;
 
   std::array<Picture, kScreenCount> pictures;
+  Picture keyGlyphs;
   ScreenPictures screens{};
 };
 
-// Loads the six 800 x 600 screen pictures from <dataFolder>/pictures.
-// Throws std::runtime_error when one is missing, unreadable or of another size,
-// the size read from its header before it is decoded.
+// Loads the six 800 x 600 screen pictures and the key glyph sheet (its size
+// given by game/render/key_caps.h) from <dataFolder>/pictures. Throws
+// std::runtime_error when one is missing, unreadable or of another size, the
+// size read from its header before it is decoded.
 std::unique_ptr<ScreenPictureSet> LoadScreenPictures(const std::string& dataFolder);

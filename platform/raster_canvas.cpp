@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/picture_copy.h"
+
 namespace {
 
 // std::clamp for the hot loops: min and max make no branch that could guess wrong.
@@ -153,6 +155,10 @@ void RasterCanvas::Clear(const Picture* background) {
   } else {
     std::fill(pixels_.begin(), pixels_.end(), kBackgroundColor);
   }
+}
+
+void RasterCanvas::CopyPicture(const Picture& picture, PixelRect part, int x, int y) {
+  CopyPictureInto(picture, part, x, y, pixels_.data(), width_, height_, width_);
 }
 
 void RasterCanvas::SetPenColor(Color color) { penColor_ = Pack(color); }

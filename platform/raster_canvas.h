@@ -21,6 +21,7 @@ class RasterCanvas : public Canvas {
   void SetPenWidth(int16_t width) override;
   void Plot(float x, float y) override;
   void Line(float x1, float y1, float x2, float y2) override;
+  void CopyPicture(const Picture& picture, PixelRect part, int x, int y) override;
 
   const uint32_t* pixels() const { return pixels_.data(); }
   int width() const { return width_; }

@@ -43,9 +43,15 @@ constexpr std::array<KeyControl, 25> kKeyControls = {{
     {SDL_SCANCODE_LEFT, Control::Left, false},
 }};
 
+// The letter block's keys by place, in the order of kUsKeyLetters.
+constexpr std::array<SDL_Scancode, kLetterKeyCount> kLetterKeys = {SDL_SCANCODE_Q, SDL_SCANCODE_W, SDL_SCANCODE_E,
+                                                                   SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_Z,
+                                                                   SDL_SCANCODE_X, SDL_SCANCODE_C};
+
 }  // namespace
 
 void SdlKeyboard::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_KEYMAPCHANGED) layoutChanged_ = true;
   if (event.type != SDL_KEYDOWN) return;
   // The key that types k, wherever the layout puts it; a held key's repeats flip nothing.
   if (event.key.keysym.sym == SDLK_k && event.key.repeat == 0) marksToggled_ = !marksToggled_;
@@ -66,6 +72,22 @@ Controls SdlKeyboard::Sample() {
   }
   pressed_ = 0;
   return controls;
+}
+
+KeyLetters SdlKeyboard::LayoutLetters() {
+  KeyLetters letters{};
+  for (int k = 0; k < kLetterKeyCount; ++k) {
+    // A key that types a character has that character as its key code; the others carry the scancode mask.
+    const SDL_Keycode key = SDL_GetKeyFromScancode(kLetterKeys[k]);
+    if (key > 0 && (key & SDLK_SCANCODE_MASK) == 0) letters[k] = static_cast<char32_t>(key);
+  }
+  return letters;
+}
+
+bool SdlKeyboard::TakeLayoutChange() {
+  const bool changed = layoutChanged_;
+  layoutChanged_ = false;
+  return changed;
 }
 
 bool SdlKeyboard::TakeMarksToggle() {

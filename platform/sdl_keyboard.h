@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "game/input/controls.h"
+#include "game/render/key_caps.h"
 
 union SDL_Event;
 
@@ -24,7 +25,15 @@ class SdlKeyboard {
   // A display preference, so it stays out of the controls.
   bool TakeMarksToggle();
 
+  // What the player's layout types on the letter block's keys, in the order of
+  // kUsKeyLetters: each key's character (0 for a key that types none), for the
+  // how-to-play screen's caps. SDL reads the layout when the video starts.
+  static KeyLetters LayoutLetters();
+  // Whether the layout changed since the last call (its letters are to be read again).
+  bool TakeLayoutChange();
+
  private:
   uint32_t pressed_ = 0;  // by key of the key table, since the last sample
   bool marksToggled_ = false;
+  bool layoutChanged_ = false;
 };

@@ -18,8 +18,9 @@ game_state="game/rules/game_events.h game/rules/game_state.h game/rules/screen.h
             game/rules/step.h game/world/ game/input/controls.h"
 # What the machine's side sees of the game: its interfaces and a few facts.
 game_for_the_machine="game/shell/platform_interfaces.h game/render/canvas.h game/render/screen_pictures.h
-                      game/input/controls.h game/input/controller_layout.h game/replay/replay.h
-                      game/rules/sound_effect.h game/world/field.h game/world/random_generator.h"
+                      game/render/key_caps.h game/input/controls.h game/input/controller_layout.h
+                      game/replay/replay.h game/rules/sound_effect.h game/world/field.h
+                      game/world/random_generator.h"
 
 # Files (a pattern; the first row that matches a file is its rule)
 #   | the project paths it may include (a folder ends in /; none: no project file)
@@ -39,7 +40,7 @@ rules=(
   "bench/startup/*         | none                                                  | X11"
   "bench/*                 | $below_the_roots                                      | GoogleBenchmark"
   "tools/*                 | tools/ game/rules/sound_effect.h game/render/screen_pictures.h
-                             game/render/organism_marks.h                          | cairo"
+                             game/render/key_caps.h game/render/organism_marks.h   | cairo"
   "tests/platform/*        | $everything                                           | GoogleTest SDL2 POSIX"
   "tests/padsetup/*        | $everything                                           | GoogleTest SDL2 POSIX"
   "tests/*                 | $everything                                           | GoogleTest POSIX"

@@ -16,7 +16,7 @@ package=(dpkg-dev fakeroot file)
 test=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils x11-xserver-utils xserver-xorg-video-dummy xserver-xorg-core
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils x11-xkb-utils xserver-xorg-video-dummy xserver-xorg-core
   xfonts-base
   clang libclang-rt-14-dev
   lame sox python3 time

@@ -9,6 +9,7 @@ foreach(name
     hostile_pictures_e2e
     hostile_start_e2e
     install_e2e
+    key_letters_e2e
     letter_keys_e2e
     marks_key_e2e
     package_e2e

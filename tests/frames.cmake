@@ -2,6 +2,7 @@
 # pictures, checked against reference PNGs and against cairo.
 gelmora_test_folder(frames
   SOURCES
+    frames/key_letters_frames_test.cpp
     frames/marks_frames_test.cpp
     frames/play_frames_test.cpp
   LIBRARIES gelmora_headless gelmora_pictures)

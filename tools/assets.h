@@ -10,6 +10,9 @@ void MakeGameOver(const std::string& folder);
 void MakeYouWin(const std::string& folder);
 void MakeLevelComplete(const std::string& folder);
 void MakeHowToPlay(const std::string& folder);
+// The glyphs the game letters the how-to-play screen's letter block with,
+// keyglyphs.png (game/render/key_caps.h).
+void MakeKeyGlyphs(const std::string& folder);
 void MakePlayField(const std::string& folder);
 // The game window's 32 x 32 icon, icon.png.
 void MakeIcon(const std::string& folder);

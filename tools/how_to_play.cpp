@@ -6,9 +6,11 @@
 #include <numbers>
 #include <string>
 
+#include "game/render/key_caps.h"
 #include "game/render/organism_marks.h"
 #include "game/render/screen_pictures.h"
 #include "tools/assets.h"
+#include "tools/key_cap.h"
 #include "tools/picture_kit.h"
 
 namespace assets {
@@ -18,8 +20,6 @@ namespace {
 constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kPale{0.85, 0.90, 0.95};
 constexpr Rgb kHint{1.0, 0.92, 0.55};
-constexpr Rgb kHeld{1.0, 0.80, 0.20};
-constexpr Rgb kIdle{0.25, 0.30, 0.36};
 
 // A pad cell: column and row offsets from the empty centre.
 struct Cell {
@@ -57,17 +57,6 @@ void Arrow(cairo_t* cr, double x, double y, Cell toward, double length, double w
   cairo_fill(cr);
 }
 
-// A pad button or a key, lit when held.
-void Square(cairo_t* cr, double centreX, double centreY, double size, bool held) {
-  const Rgb fill = held ? kHeld : kIdle;
-  cairo_rectangle(cr, centreX - size / 2, centreY - size / 2, size, size);
-  cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0.75, 0.80, 0.85);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-}
-
 // The eight direction buttons around the empty centre, the held ones lit, and
 // an arrow in the centre for what the blob does.
 void PadDiagram(cairo_t* cr, double centreX, double centreY, std::initializer_list<Cell> held, Cell result, bool eats,
@@ -80,23 +69,14 @@ void PadDiagram(cairo_t* cr, double centreX, double centreY, std::initializer_li
   CentredTextAt(cr, centreX, centreY + 104, detail, 14, Weight::Regular, kPale);
 }
 
-constexpr double kKeySize = 24;
-constexpr double kKeyStep = 27;
-constexpr Rgb kKeyLabel{0.06, 0.08, 0.12};
-
-// The ink of a key's label or arrow, dark on a lit key.
-Rgb KeyInk(bool held) { return held ? kKeyLabel : kWhite; }
-
-// The eight keys of a block round its unused middle key, labelled row by row
-// from the top left as `labels` (the middle left out); the keys in `held` lit.
-void KeyBlock(cairo_t* cr, double centreX, double centreY, const std::string& labels, const std::string& held,
-              const char* example) {
-  for (size_t i = 0; i < kAllButtons.size(); ++i) {
-    const double x = centreX + kAllButtons[i].dx * kKeyStep, y = centreY + kAllButtons[i].dy * kKeyStep;
-    const std::string label(1, labels[i]);
-    const bool lit = held.find(label) != std::string::npos;
-    Square(cr, x, y, kKeySize, lit);
-    CentredTextAt(cr, x, y + 6, label, 15, Weight::Bold, KeyInk(lit));
+// The eight keys of a block round its unused middle key, in the order of
+// kKeyPlaces, lit as the example beside the block holds them; labelled with
+// `labels`, or left blank for the game to letter with the player's layout.
+void KeyBlock(cairo_t* cr, double centreX, double centreY, const std::string& labels, const char* example) {
+  for (int k = 0; k < kLetterKeyCount; ++k) {
+    const double x = centreX + kKeyPlaces[k].dx * kKeyStep, y = centreY + kKeyPlaces[k].dy * kKeyStep;
+    Square(cr, x, y, kKeyCapSize, kLitKeys[k]);
+    if (!labels.empty()) KeyLabel(cr, x, y, labels.substr(k, 1), kLitKeys[k]);
   }
   CentredTextAt(cr, centreX, centreY + 62, example, 14, Weight::Regular, kPale);
 }
@@ -111,7 +91,7 @@ void ArrowKeys(cairo_t* cr, double centreX, double centreY, std::initializer_lis
   for (const ArrowKey& key : kKeys) {
     const double x = centreX + key.place.dx * kKeyStep, y = centreY + (key.place.dy + 0.5) * kKeyStep;
     const bool lit = IsHeld(key.arrow, held);
-    Square(cr, x, y, kKeySize, lit);
+    Square(cr, x, y, kKeyCapSize, lit);
     Arrow(cr, x, y, key.arrow, 14, 2.5, KeyInk(lit));
   }
   CentredTextAt(cr, centreX, centreY + 62, example, 14, Weight::Regular, kPale);
@@ -183,8 +163,8 @@ void MakeHowToPlay(const std::string& folder) {
   // The keyboard's blocks: their keys stand where the pad's buttons do.
   CentredText(p.cr, 410, "Or the keyboard: the number pad (Num Lock on), the letters or the arrows.", 17,
               Weight::Regular, kHint);
-  KeyBlock(p.cr, 110, 462, "78946123", "93", "9 + 3: eat right");
-  KeyBlock(p.cr, 303, 462, "QWEADZXC", "EC", "E + C: eat right");
+  KeyBlock(p.cr, 110, 462, "78946123", "9 + 3: eat right");
+  KeyBlock(p.cr, kLetterBlockX, kLetterBlockY, "", "E + C: eat right");
   ArrowKeys(p.cr, 497, 462, {kUp, kRight}, "up + right: eat up-right");
   TextAt(p.cr, 625, 442, "Enter: Start", 16, Weight::Regular, kPale);
   TextAt(p.cr, 625, 468, "Shift: Select", 16, Weight::Regular, kPale);

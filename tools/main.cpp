@@ -1,6 +1,7 @@
-// gelmora-make-assets: writes the six screen pictures and the window icon into
-// one folder, the wave effects into another, the music as a wave file that
-// scripts/make-assets.sh encodes to MP3, and the menu icons into a fourth.
+// gelmora-make-assets: writes the six screen pictures, the key glyphs and the
+// window icon into one folder, the wave effects into another, the music as a
+// wave file that scripts/make-assets.sh encodes to MP3, and the menu icons into
+// a fourth.
 #include <exception>
 #include <iostream>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     assets::MakeYouWin(pictures);
     assets::MakeLevelComplete(pictures);
     assets::MakeHowToPlay(pictures);
+    assets::MakeKeyGlyphs(pictures);
     assets::MakeIcon(pictures);
     assets::MakeSoundEffects(sounds);
     assets::MakeMusicWave(argv[3]);

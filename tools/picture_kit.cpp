@@ -11,11 +11,15 @@ Painting NewPainting(int width, int height) {
   return {surface, cairo_create(surface)};
 }
 
+void Free(Painting painting) {
+  cairo_destroy(painting.cr);
+  cairo_surface_destroy(painting.surface);
+}
+
 void Save(Painting painting, const std::string& path) {
   cairo_surface_flush(painting.surface);
   const cairo_status_t status = cairo_surface_write_to_png(painting.surface, path.c_str());
-  cairo_destroy(painting.cr);
-  cairo_surface_destroy(painting.surface);
+  Free(painting);
   if (status != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
   }

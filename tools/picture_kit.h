@@ -28,6 +28,7 @@ struct Painting {
 };
 Painting NewPainting(int width = kScreenWidth, int height = kScreenHeight);
 void Save(Painting painting, const std::string& path);
+void Free(Painting painting);
 
 // A vertical gradient from top to bottom colour over the whole painting.
 void FillBackdrop(cairo_t* cr, Rgb top, Rgb bottom);

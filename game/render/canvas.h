@@ -8,7 +8,12 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-// A full-screen picture: 32-bit pixels 0x00RRGGBB, row by row.
+// A rectangle of pixels: its top left and its size.
+struct PixelRect {
+  int x, y, width, height;
+};
+
+// A picture: 32-bit pixels 0x00RRGGBB, row by row.
 struct Picture {
   std::string name;
   int width = 0;
@@ -32,4 +37,7 @@ class Canvas {
   virtual void Plot(float x, float y) = 0;
   // A line pen width wide with round ends.
   virtual void Line(float x1, float y1, float x2, float y2) = 0;
+  // The part of a picture, as it is, with its top left at (x, y); only what
+  // lies in the picture and on the canvas is copied.
+  virtual void CopyPicture(const Picture& picture, PixelRect part, int x, int y) = 0;
 };

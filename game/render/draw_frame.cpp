@@ -3,6 +3,9 @@
 void DrawFrame(const GameState& state, FrameContent frame, const ScreenPictures& pictures, Canvas& canvas,
                DrawOptions options) {
   canvas.Clear(ScreenPicture(pictures, frame.picture));
+  if (frame.picture == Screen::HowToPlay && pictures.keyGlyphs != nullptr) {
+    DrawKeyLetters(options.keyLetters, *pictures.keyGlyphs, canvas);
+  }
   if (!frame.playField) return;
   DrawOrganisms(state.world, canvas, options);
   DrawSwallowedOrganisms(state.world, canvas, options);

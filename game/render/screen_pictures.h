@@ -12,9 +12,15 @@ inline constexpr std::array<const char*, kScreenCount> kScreenPictureFiles = {
 
 constexpr const char* ScreenPictureFile(Screen screen) { return kScreenPictureFiles[static_cast<int>(screen)]; }
 
-// The six screen pictures, held for the whole run, by Screen (null for None).
-using ScreenPictures = std::array<const Picture*, kScreenCount>;
+// The pictures the frames are drawn from, held for the whole run: the six
+// screens' by Screen (null for None), and the glyph sheet the how-to-play
+// screen's letter block is lettered from (game/render/key_caps.h; null: the
+// caps stay blank).
+struct ScreenPictures {
+  std::array<const Picture*, kScreenCount> byScreen{};
+  const Picture* keyGlyphs = nullptr;
+};
 
 inline const Picture* ScreenPicture(const ScreenPictures& pictures, Screen screen) {
-  return pictures[static_cast<int>(screen)];
+  return pictures.byScreen[static_cast<int>(screen)];
 }

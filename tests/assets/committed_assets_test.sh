@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The committed pictures and sounds are what the generator makes now, and have
-# the form the game needs: 800 x 600 screens, a 32 x 32 window icon, the menu
-# icons at their sizes, 16-bit mono wave effects, and a music loop of at least
-# 30 seconds.
+# the form the game needs: 800 x 600 screens, the key glyph sheet, a 32 x 32
+# window icon, the menu icons at their sizes, 16-bit mono wave effects, and a
+# music loop of at least 30 seconds.
 #   $1  the gelmora-make-assets program   $2  the source tree
 set -euo pipefail
 generator=$1
@@ -29,8 +29,12 @@ same_picture() {  # committed, generated, wanted size
   [ "${differing%%.*}" = 0 ] || fail "$1 differs from the generator's in $differing pixels: run scripts/make-assets.sh"
 }
 
-for picture in title playfield gameover youwin levelcomplete howtoplay icon; do
-  if [ "$picture" = icon ]; then wanted=32x32; else wanted=800x600; fi
+for picture in title playfield gameover youwin levelcomplete howtoplay icon keyglyphs; do
+  case $picture in
+    icon) wanted=32x32 ;;
+    keyglyphs) wanted=2134x44 ;;  # 97 glyphs of 22 x 22, idle and lit
+    *) wanted=800x600 ;;
+  esac
   same_picture "$source_tree/game/assets/$picture.png" "$work/pictures/$picture.png" "$wanted"
 done
 for program in gelmora stepgrid; do

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "game/render/key_caps.h"
 #include "tests/platform/fifo_in_place.h"
 
 namespace {
@@ -29,12 +30,17 @@ class PictureFolder : public ::testing::Test {
 
   std::string PicturePath(const std::string& name) const { return folder + "/components/pictures/" + name; }
 
-  // Each screen filled with its own colour, 0x10 times its number.
+  // Each screen filled with its own colour, 0x10 times its number, and the key glyph sheet with 0xABCDEF.
   void SaveScreens(int width = 800, int height = 600) const {
     for (int screen = 1; screen < kScreenCount; ++screen) {
       const std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0x10u * screen);
       SavePng(pixels.data(), width, height, PicturePath(kScreenPictureFiles[screen]));
     }
+    SaveKeyGlyphs(kKeyGlyphSheetWidth, kKeyGlyphSheetHeight);
+  }
+  void SaveKeyGlyphs(int width, int height) const {
+    const std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0xABCDEF);
+    SavePng(pixels.data(), width, height, PicturePath(kKeyGlyphsFile));
   }
 
   std::string folder;
@@ -66,18 +72,23 @@ TEST_F(PictureFolder, LoadingErrorsNameTheFileAndTheProblem) {
   EXPECT_THROW(SavePng(&pixel, 1, 1, folder + "/no/such/folder/x.png"), std::runtime_error);
 }
 
-TEST_F(PictureFolder, TheSixScreensLoadInTheirOrder) {
+TEST_F(PictureFolder, TheSixScreensLoadInTheirOrderWithTheKeyGlyphs) {
   SaveScreens();
   const auto set = LoadScreenPictures(folder + "/components");
-  EXPECT_EQ(set->screens[static_cast<int>(Screen::None)], nullptr);
+  EXPECT_EQ(set->screens.byScreen[static_cast<int>(Screen::None)], nullptr);
   for (int screen = 1; screen < kScreenCount; ++screen) {
     SCOPED_TRACE(kScreenPictureFiles[screen]);
-    const Picture* picture = set->screens[screen];
+    const Picture* picture = set->screens.byScreen[screen];
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->name, kScreenPictureFiles[screen]);
     ASSERT_EQ(picture->pixels.size(), 800u * 600u);
     EXPECT_EQ(picture->pixels[1234], 0x10u * screen);
   }
+  const Picture* glyphs = set->screens.keyGlyphs;
+  ASSERT_NE(glyphs, nullptr);
+  EXPECT_EQ(glyphs->name, kKeyGlyphsFile);
+  ASSERT_EQ(glyphs->pixels.size(), static_cast<size_t>(kKeyGlyphSheetWidth) * kKeyGlyphSheetHeight);
+  EXPECT_EQ(glyphs->pixels[1234], 0xABCDEFu);
 }
 
 // The message LoadScreenPictures fails with; empty when it loads.
@@ -97,6 +108,13 @@ TEST_F(PictureFolder, AMissingOrMisshapenScreenIsAClearError) {
 
   SaveScreens(640, 480);
   EXPECT_NE(ScreenLoadError(folder).find("640 x 480"), std::string::npos) << ScreenLoadError(folder);
+
+  SaveScreens();
+  fs::remove(PicturePath(kKeyGlyphsFile));
+  EXPECT_NE(ScreenLoadError(folder).find(PicturePath(kKeyGlyphsFile)), std::string::npos) << ScreenLoadError(folder);
+  SaveKeyGlyphs(800, 600);
+  EXPECT_NE(ScreenLoadError(folder).find("800 x 600 pixels, not 2134 x 44"), std::string::npos)
+      << ScreenLoadError(folder);
 }
 
 // A PNG signature and header chunk for a picture of width x height, and no

@@ -121,4 +121,18 @@ TEST_F(SdlKeyboardEvents, KByItsNameTurnsTheMarksOverAndHoldsNoControl) {
   EXPECT_TRUE(keyboard.TakeMarksToggle()) << "a held K's repeats";
 }
 
+// The dummy driver keeps SDL's own US key map: the letter block's keys, in the
+// order of the how-to-play screen's caps, type their US letters. A change of
+// layout is noted once, and holds no control.
+TEST_F(SdlKeyboardEvents, TheLetterBlocksLettersComeFromTheKeyMapAndALayoutChangeIsNotedOnce) {
+  EXPECT_EQ(SdlKeyboard::LayoutLetters(), (KeyLetters{U'q', U'w', U'e', U'a', U'd', U'z', U'x', U'c'}));
+  EXPECT_FALSE(keyboard.TakeLayoutChange());
+  SDL_Event event{};
+  event.type = SDL_KEYMAPCHANGED;
+  keyboard.HandleEvent(event);
+  EXPECT_EQ(keyboard.Sample(), Controls{});
+  EXPECT_TRUE(keyboard.TakeLayoutChange());
+  EXPECT_FALSE(keyboard.TakeLayoutChange()) << "taken once";
+}
+
 }  // namespace

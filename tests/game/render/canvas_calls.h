@@ -7,7 +7,7 @@
 
 #include "headless/headless_game.h"
 
-// The calls as letters, in order: C pen colour, W pen width, P plot, L line.
+// The calls as letters, in order: C pen colour, W pen width, P plot, L line, B picture copy.
 inline std::string CallPattern(const std::vector<CanvasOp>& ops) {
   std::string pattern;
   for (const CanvasOp& op : ops) {
@@ -23,6 +23,9 @@ inline std::string CallPattern(const std::vector<CanvasOp>& ops) {
         break;
       case CanvasOp::Kind::Line:
         pattern += 'L';
+        break;
+      case CanvasOp::Kind::CopyPicture:
+        pattern += 'B';
         break;
     }
   }

@@ -117,6 +117,9 @@ std::vector<std::string> Calls(const std::vector<CanvasOp>& ops) {
       case CanvasOp::Kind::Line:
         call << "line " << op.x1 << "," << op.y1 << " " << op.x2 << "," << op.y2;
         break;
+      case CanvasOp::Kind::CopyPicture:
+        call << "copy " << op.picture->name << " " << op.part.x << "," << op.part.y << " to " << op.x1 << "," << op.y1;
+        break;
     }
     calls.push_back(call.str());
   }
