@@ -6,7 +6,8 @@
 #include "platform/sdl_window.h"
 
 // Runs `tick` every 25 ms until the window is closed or a signal that ends the
-// game is noted. Before each tick the window's events are handled, then the
-// keyboard and the pad are sampled once into the tick's controls.
+// game is noted. Before each tick the window system is read once and at most a
+// few hundred of its events are handled (the rest wait for the next tick), then
+// the keyboard and the pad are sampled once into the tick's controls.
 void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlKeyboard& keyboard,
                  const std::function<void(const Controls&)>& tick);

@@ -29,7 +29,7 @@ rules=(
   "game/render/*           | game/render/ $game_state                              | none"
   "game/*                  | common/ game/                                         | none"
   "headless/*              | common/ game/ headless/                               | none"
-  "platform/*              | common/ platform/ $game_for_the_machine               | SDL2 SDL2_mixer cairo POSIX"
+  "platform/*              | common/ platform/ $game_for_the_machine               | SDL2 SDL2_mixer cairo X11 POSIX"
   "padsetup/setup_window.* | common/ padsetup/                                     | FLTK"
   "padsetup/*              | common/ padsetup/                                     | none"
   "app/*                   | app/ common/ game/shell/ game/input/controls.h game/rules/sound_effect.h
