@@ -66,7 +66,7 @@ XMappingNotices::XMappingNotices(SDL_Window* window) {
 
 void XMappingNotices::Release() {
   if (display_ == nullptr) return;
-  XEvent event;
+  XEvent event{};
   for (std::optional<XMappingEvent>& notice : heldBack) {
     if (!notice) continue;
     event.xmapping = *notice;

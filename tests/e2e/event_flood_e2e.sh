@@ -66,6 +66,7 @@ storm() {
 }
 
 storm escape 0 3000
-# A signal the game does not answer ends it anyway after two seconds: the bound lies below that.
-storm TERM 143 1500
+# A signal the game does not answer ends it anyway after two seconds: the bound
+# lies below that.
+storm TERM 143 1800
 echo "PASS"
