@@ -7,12 +7,17 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 // Xlib's interface for the converters of wire events; it defines min and max as macros.
 #include <X11/Xlibint.h>
 #undef min
 #undef max
 
 namespace {
+
+// How many times a tick the connection is read while it brings nothing but
+// notices: a backlog of a storm drains at Xlib's buffer (16 KB, 512 events) a read.
+constexpr int kMostNoticeReadsPerTick = 64;
 
 using WireToEvent = Bool (*)(::Display*, XEvent*, xEvent*);
 
@@ -64,8 +69,18 @@ XMappingNotices::XMappingNotices(SDL_Window* window) {
   }
 }
 
+bool XMappingNotices::Readable() const {
+  pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+  return poll(&connection, 1, 0) == 1;
+}
+
 void XMappingNotices::Release() {
   if (display_ == nullptr) return;
+  // SDL's pump stops at the first read that queues nothing, which a storm's
+  // backlog of held-back notices makes every read: read on here a while.
+  for (int reads = 0; reads < kMostNoticeReadsPerTick && Readable(); ++reads) {
+    if (XEventsQueued(display_, QueuedAfterReading) > 0) break;
+  }
   XEvent event{};
   for (std::optional<XMappingEvent>& notice : heldBack) {
     if (!notice) continue;

@@ -16,10 +16,13 @@ class XMappingNotices {
   // another window system nothing is held back.
   explicit XMappingNotices(SDL_Window* window);
 
-  // Puts the notices held back since the last call into the event queue, one
-  // of each kind, spanning every key they named.
+  // Reads what the connection holds while it brings only notices (a bounded
+  // number of times), then puts the notices held back since the last call into
+  // the event queue, one of each kind, spanning every key they named.
   void Release();
 
  private:
+  bool Readable() const;
+
   _XDisplay* display_ = nullptr;
 };

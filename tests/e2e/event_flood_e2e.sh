@@ -39,7 +39,7 @@ PY
 
 # storm WAY STATUS BOUND_MS: starts the game in a window, lets a storm rage for a
 # second, ends the game by WAY (escape or a signal) and checks its status and
-# that it ended within BOUND_MS while the storm still raged.
+# that it ended within BOUND_MS of the key or signal, while the storm still raged.
 storm() {
   local way=$1 status=$2 bound=$3 pid window start took
   SDL_AUDIODRIVER=dummy "$game" --window 2>"$E2E_WORK/game.err" &
@@ -49,11 +49,13 @@ storm() {
   xdotool windowfocus --sync "$window"
   start_storm
   sleep 1
-  start=$(date +%s%N)
   case $way in
     escape) xdotool key Escape ;;
     *) kill -s "$way" "$pid" ;;
   esac
+  # From the moment the key was handed to the server (xdotool itself is slowed
+  # by the storm) or the signal sent.
+  start=$(date +%s%N)
   e2e_wait_exit "$pid" 30
   took=$((($(date +%s%N) - start) / 1000000))
   kill -0 "$storm" 2>/dev/null || e2e_fail "$way: the storm ended before the game did"
