@@ -11,10 +11,13 @@ game="$GELMORA_BIN/Gelmora"
 
 e2e_start_xvfb 1024x768x24
 
-# Changes the mapping of the last keycode back and forth until it is killed.
+# Changes the mapping of the last keycode back and forth until it is killed, a
+# few thousand times a second: far more than the game once answered (it fetched
+# the mapping anew for every notice) and within what even the sanitizer build
+# reads.
 start_storm() {
   python3 - <<'PY' &
-import ctypes
+import ctypes, time
 x = ctypes.cdll.LoadLibrary("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
 x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -30,8 +33,9 @@ changes = 0
 while True:
     x.XChangeKeyboardMapping(d, last.value, 1, keysyms[changes % 2], 1)
     changes += 1
-    if changes % 1000 == 0:
+    if changes % 100 == 0:
         x.XSync(d, 1)  # drop the storm's own notices
+        time.sleep(0.02)  # about 5,000 changes a second, four notices each
 PY
   storm=$!
   e2e_on_exit "kill $storm 2>/dev/null"
