@@ -9,6 +9,9 @@
 // crash are caught (platform/ending_signals.h), and so is a crash signal sent
 // by another process: the game shuts down normally, then dies of it.
 //
+// A lost X connection, which leaves SDL nothing to talk through, is
+// platform/x_connection_loss.h's.
+//
 // One guard is armed at a time, for the life of the program's main loop.
 class DisplayRestore {
  public:

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/alsa_messages.h"
+
 MixerAudio::MixerAudio(std::ostream& errors) {
+  SilenceAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     errors << "Gelmora: no sound: " << SDL_GetError() << '\n';
     return;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/x_connection_loss.h"
+
 namespace {
 
 bool Shows(int displayIndex, int width, int height) {
@@ -24,6 +26,7 @@ ModeChange SdlDisplay::SetMode(int width, int height) {
   const DisplaySize desktop = CurrentSize();
   if (width == desktop.width && height == desktop.height) {
     SDL_SetWindowFullscreen(window_, 0);
+    ForgetXScreenLayout();
   } else {
     // Only width and height are asked for; SDL picks depth and refresh rate.
     const SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
@@ -32,6 +35,8 @@ ModeChange SdlDisplay::SetMode(int width, int height) {
         closest.h != height) {
       return ModeChange::Refused;
     }
+    // Should the X connection break while switched, the layout is put back without SDL.
+    KeepXScreenLayout(window_);
     SDL_SetWindowDisplayMode(window_, &closest);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
   }

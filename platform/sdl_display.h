@@ -5,7 +5,9 @@ struct SDL_Window;
 
 // The display mode switch on SDL2's exclusive fullscreen. Nothing is stored
 // beyond the run: the desktop mode comes back when the window leaves
-// fullscreen or SDL's video shuts down, whichever comes first.
+// fullscreen or SDL's video shuts down, whichever comes first, or, should the
+// game's X connection break while switched, from the screen's layout kept
+// before the switch (platform/x_connection_loss.h).
 class SdlDisplay : public Display {
  public:
   explicit SdlDisplay(SDL_Window* window) : window_(window) {}

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/x_connection_loss.h"
+
 namespace {
 
 // The window systems the game can show itself on. Left to itself SDL would fall
@@ -48,6 +50,8 @@ SdlSession::SdlSession() {
     SDL_Quit();
     throw std::runtime_error("cannot open the display (" + DisplayVariable() + "): " + error);
   }
+  // In place of SDL's handler and Xlib's, which print Xlib's dump and leave the display switched.
+  HandleXConnectionLoss();
 }
 
 SdlSession::~SdlSession() { SDL_Quit(); }

@@ -30,7 +30,7 @@ rules=(
   "game/render/*           | game/render/ $game_state                              | none"
   "game/*                  | common/ game/                                         | none"
   "headless/*              | common/ game/ headless/                               | none"
-  "platform/*              | common/ platform/ $game_for_the_machine               | SDL2 SDL2_mixer cairo POSIX"
+  "platform/*              | common/ platform/ $game_for_the_machine               | SDL2 SDL2_mixer cairo X11 ALSA POSIX"
   "padsetup/setup_window.* | common/ padsetup/                                     | FLTK"
   "padsetup/*              | common/ padsetup/                                     | none"
   "app/*                   | app/ common/ game/shell/ game/input/controls.h game/replay/ game/rules/sound_effect.h
@@ -56,6 +56,7 @@ libraries=(
   "GoogleTest      | ^(gtest|gmock)/"
   "GoogleBenchmark | ^benchmark/"
   "X11             | ^X11/"
+  "ALSA            | ^alsa/"
   "POSIX           | ^(unistd|fcntl|pwd|signal|pthread|dirent|poll|errno)\.h$|^sys/"
 )
 standard_library='^[a-z_0-9]+$'

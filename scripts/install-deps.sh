@@ -8,7 +8,7 @@ set -euo pipefail
 
 build=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libx11-dev libxrandr-dev libasound2-dev
   libfltk1.3-dev
   fonts-dejavu-core
 )

@@ -4,6 +4,7 @@ foreach(name
     command_line_e2e
     crawl_e2e
     display_mode_e2e
+    event_flood_e2e
     frozen_x_e2e
     gelmora_window_e2e
     hostile_pictures_e2e

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The game switches a 1024 x 768 desktop to 800 x 600 and gives it back on every
 # way out: Escape, closing the window, a signal that ends it (SIGHUP, SIGINT,
-# SIGQUIT, SIGTERM, SIGUSR1, SIGALRM) and a crash signal sent by another process
-# (SIGSEGV, SIGABRT). Xvfb has a single mode, so this runs a real Xorg server with the
+# SIGQUIT, SIGTERM, SIGUSR1, SIGALRM), a crash signal sent by another process
+# (SIGSEGV, SIGABRT), and another client killing its X connection (xkill) or
+# destroying its window, each of which it reports in one line of its own with
+# status 1. Xvfb has a single mode, so this runs a real Xorg server with the
 # dummy video driver; where Xorg cannot start, the test is skipped (code 77).
 source "$(dirname "$0")/lib.sh"
 
@@ -108,6 +110,20 @@ x.XFlush(d)
 PY
 }
 
+# Destroys the window from another client, as a buggy desktop tool might.
+destroy_window() {
+  python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+d = x.XOpenDisplay(None)
+x.XDestroyWindow(d, int(sys.argv[1]))
+x.XSync(d, 0)
+PY
+}
+
 [ "$(current_mode)" = 1024x768 ] || e2e_fail "the desktop starts at $(current_mode), not 1024x768"
 
 # run_and_end WAY EXPECTED_STATUS: starts the game, sees the switch, ends it that way.
@@ -126,6 +142,8 @@ run_and_end() {
   case $way in
     escape) press Escape ;;
     close) close_window "$window" ;;
+    xkill) xdotool windowkill "$window" ;;
+    destroy) destroy_window "$window" ;;
     *) kill -s "$way" "$game" ;;
   esac
   e2e_wait_exit "$game" 10
@@ -137,6 +155,15 @@ run_and_end() {
 
 run_and_end escape 0
 run_and_end close 0
+# Xlib's own report of the lost connection or the refused request (several
+# lines) gives way to the game's one line, which names the cause.
+for way in xkill destroy; do
+  run_and_end "$way" 1
+  reports=$(grep -c -e '^Gelmora: lost the connection to the X server' \
+    -e '^Gelmora: the X server refused a request: BadWindow' "$E2E_WORK/stderr-$way" || true)
+  [ "$reports" -eq 1 ] || e2e_fail "$way: not one line of the game's own: $(cat "$E2E_WORK/stderr-$way")"
+  ! grep -v '^Gelmora: ' "$E2E_WORK/stderr-$way" || e2e_fail "$way: lines not the game's own on stderr"
+done
 # A signal ends the game with the status a shell expects of it, 128 + its number.
 for signal in HUP INT QUIT TERM USR1 ALRM SEGV ABRT; do
   run_and_end "$signal" $((128 + $(kill -l "$signal")))

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The programs as an unkind launcher starts them, with no sound card and no map:
 # with stderr closed (and stdin and stdout too) the game shows its window, plays
-# and Escape ends it with status 0; as a user with no HOME, no XDG_CONFIG_HOME
+# and Escape ends it with status 0; with ALSA finding no card, only the game's
+# own lines reach stderr; as a user with no HOME, no XDG_CONFIG_HOME
 # and no password entry the game plays with the keyboard, saying once that there
 # is no map, and Stepgrid opens and says in its box that it cannot save, the
 # whole message even when the path holds an "@".
@@ -43,6 +44,12 @@ plays() {
 plays "stderr closed" $!
 "$game" --window <&- >&- 2>&- &
 plays "stdin, stdout and stderr closed" $!
+
+# With no sound card ALSA's library has its own say as SDL looks for a device:
+# only the game's own lines reach stderr.
+SDL_AUDIODRIVER=alsa ALSA_CARD=no-such-card "$game" --window 2>"$E2E_WORK/nocard.err" &
+plays "no sound card" $!
+! grep '^ALSA lib' "$E2E_WORK/nocard.err" || e2e_fail "no sound card: ALSA's own messages on stderr"
 
 # A user id that the password database does not know, with no home in the
 # environment: only root can take one.
