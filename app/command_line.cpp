@@ -2,7 +2,7 @@
 
 #include <optional>
 
-const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled] [--marks]
+const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled] [--marks] [--mute]
 
   -w, --window  play in an 800 x 600 window; the display is left as it is
   --scaled      fill the screen at its own resolution: the picture is scaled up,
@@ -11,6 +11,8 @@ const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled] [--mark
                 the colours apart: food a dot, speed a chevron, shield a ring,
                 power a star, health a plus; K turns the marks off and on while
                 playing and the game remembers the choice
+  --mute        start with the music and the sound effects muted; M mutes them
+                and brings them back on any screen
   --help        this text
 
 Without an option the game switches the display to 800 x 600 while it runs and
@@ -35,6 +37,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.help = true;
     } else if (argument == "--marks") {
       line.marks = true;
+    } else if (argument == "--mute") {
+      line.mute = true;
     } else if (const std::optional<ScreenChoice> screen = ScreenOption(argument)) {
       if (chosen && *chosen != *screen) {
         line.error = "--window and --scaled cannot be used together";

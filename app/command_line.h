@@ -14,6 +14,7 @@ enum class ScreenChoice {
 struct CommandLine {
   ScreenChoice screen = ScreenChoice::SwitchedMode;
   bool marks = false;  // --marks: the organisms' marks on for this run
+  bool mute = false;   // --mute: the sound starts muted
   bool help = false;
   // Set when the command line is wrong: why, in one line. The game does not start.
   std::string error;

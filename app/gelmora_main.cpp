@@ -19,6 +19,7 @@
 #include "platform/mixer_music.h"
 #include "platform/mixer_sound_effects.h"
 #include "platform/pad_button_map_on_disk.h"
+#include "platform/pause_switch.h"
 #include "platform/picture_files.h"
 #include "platform/program_folder.h"
 #include "platform/raster_canvas.h"
@@ -72,7 +73,9 @@ int RunGame(const CommandLine& line) {
   SdlWindow window(canvas, dataFolder, StyleFor(screen));
   SdlKeyboard keyboard;
   SdlPadPoll pad;
+  PauseSwitch pause;
   MixerAudio audio(std::cerr);
+  audio.SetMuted(line.mute);
   MixerSoundEffects sounds(audio, dataFolder, std::cerr);
   MixerMusic music(audio, dataFolder + "/sound/" + kMusicFile, std::cerr);
   const std::unique_ptr<Display> display = DisplayFor(screen, window);
@@ -88,11 +91,27 @@ int RunGame(const CommandLine& line) {
   // From here on a crash or an exit() anywhere still gives the desktop its mode back.
   DisplayRestore restore(*display, display->CurrentSize());
   game.Start();
-  RunMainLoop(window, pad, keyboard, [&](const Controls& controls) {
+  RunMainLoop(window, pad, keyboard, pause, [&](const Controls& controls) {
+    // M is the machine's alone: the sound falls silent or comes back, on any screen, paused or not.
+    if (keyboard.TakeMuteToggle()) audio.SetMuted(!audio.muted());
     // K is the player's display preference: it flips the marks and is kept for the next start.
     if (keyboard.TakeMarksToggle()) {
       settings.marks = game.drawing.marks = !game.drawing.marks;
       if (settingsPath) WriteSettingsFile(*settingsPath, settings, std::cerr);
+    }
+    // Paused, no tick runs: the world and the sound hold still under the sign.
+    switch (pause.Update(game.OnPlayField())) {
+      case PauseChange::Paused:
+        audio.Pause();
+        game.ShowPaused();
+        return;
+      case PauseChange::StillPaused:
+        return;
+      case PauseChange::Resumed:
+        audio.Resume();
+        break;
+      case PauseChange::None:
+        break;
     }
     game.Tick(controls);
   });

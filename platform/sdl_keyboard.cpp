@@ -47,8 +47,11 @@ constexpr std::array<KeyControl, 25> kKeyControls = {{
 
 void SdlKeyboard::HandleEvent(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN) return;
-  // The key that types k, wherever the layout puts it; a held key's repeats flip nothing.
-  if (event.key.keysym.sym == SDLK_k && event.key.repeat == 0) marksToggled_ = !marksToggled_;
+  // The keys that type k and m, wherever the layout puts them; a held key's repeats flip nothing.
+  if (event.key.repeat == 0) {
+    if (event.key.keysym.sym == SDLK_k) marksToggled_ = !marksToggled_;
+    if (event.key.keysym.sym == SDLK_m) muteToggled_ = !muteToggled_;
+  }
   for (size_t k = 0; k < kKeyControls.size(); ++k) {
     if (kKeyControls[k].scancode == event.key.keysym.scancode) pressed_ |= uint32_t{1} << k;
   }
@@ -68,8 +71,8 @@ Controls SdlKeyboard::Sample() {
   return controls;
 }
 
-bool SdlKeyboard::TakeMarksToggle() {
-  const bool toggled = marksToggled_;
-  marksToggled_ = false;
-  return toggled;
+bool SdlKeyboard::Take(bool& toggled) {
+  const bool taken = toggled;
+  toggled = false;
+  return taken;
 }

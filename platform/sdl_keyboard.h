@@ -22,9 +22,15 @@ class SdlKeyboard {
   // Whether K, by its name on the player's layout, was pressed an odd number
   // of times since the last call: the organisms' marks are to be turned over.
   // A display preference, so it stays out of the controls.
-  bool TakeMarksToggle();
+  bool TakeMarksToggle() { return Take(marksToggled_); }
+  // Likewise M: the sound is to be muted or brought back, a matter of the
+  // machine alone.
+  bool TakeMuteToggle() { return Take(muteToggled_); }
 
  private:
+  static bool Take(bool& toggled);
+
   uint32_t pressed_ = 0;  // by key of the key table, since the last sample
   bool marksToggled_ = false;
+  bool muteToggled_ = false;
 };

@@ -95,6 +95,7 @@ void SdlWindow::MoveAndSize(int left, int top, int width, int height) {
 }
 
 void SdlWindow::PresentCanvas() {
+  framePresented_ = true;
   if (scaled_) {
     scaled_->Present(canvas_.pixels());
   } else {
@@ -119,5 +120,8 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
   if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                                  event.window.windowID == SDL_GetWindowID(window_))) {
     closed_ = true;
+  }
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && framePresented_) {
+    PresentCanvas();
   }
 }

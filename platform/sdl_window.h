@@ -37,7 +37,9 @@ class SdlWindow : public MainWindow {
   void PresentCanvas() override;
   void Close() override { closed_ = true; }
 
-  // Notes the window's close button and the system's request to quit.
+  // Notes the window's close button and the system's request to quit; shows
+  // the last frame again where the window was uncovered (a paused game
+  // presents no other).
   void HandleEvent(const SDL_Event& event);
   bool IsClosed() const { return closed_; }
   // For the display mode switch, which makes this window fullscreen.
@@ -51,5 +53,6 @@ class SdlWindow : public MainWindow {
   const WindowStyle style_;
   SDL_Window* window_;
   std::unique_ptr<SdlScaledPresent> scaled_;  // Scaled only
+  bool framePresented_ = false;  // until the first frame the window stays white
   bool closed_ = false;
 };

@@ -22,6 +22,10 @@ void DrawSwallowedOrganisms(const WorldState& world, Canvas& canvas, DrawOptions
 void DrawBlob(const WorldState& world, Canvas& canvas);
 void DrawHealthBar(const WorldState& world, Canvas& canvas);
 
+// The sign of a paused game, over the middle of whatever the canvas shows: the
+// word PAUSED on a dark plate, its letters stroked as the blob's outline is.
+void DrawPausedSign(Canvas& canvas);
+
 // The mark of an organism's kind (game/render/organism_marks.h) over a ball
 // whose core, `core` pixels wide, is painted `coreColour`; nothing for a black
 // organism or a core too small to show one.

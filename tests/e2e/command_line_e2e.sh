@@ -9,7 +9,7 @@ game="$GELMORA_BIN/Gelmora"
 
 # ARGUMENTS | STATUS | what stdout holds | what the one line on stderr holds (empty: no stderr)
 cases=(
-  "--help|0|--window -w --scaled --marks --help|"
+  "--help|0|--window -w --scaled --marks --mute --help|"
   "--bogus|2||'--bogus'"
   "--window -x|2||'-x'"
   "--window --scaled|2||--window and --scaled"
