@@ -11,6 +11,8 @@ foreach(name
     install_e2e
     letter_keys_e2e
     marks_key_e2e
+    mute_e2e
+    pause_e2e
     refused_mode_e2e
     scaled_option_e2e
     signals_e2e
@@ -24,3 +26,6 @@ endforeach()
 # The install test also needs cmake --install to work here; label it so it can
 # be left out where that cannot be done.
 set_property(TEST e2e.install_e2e APPEND PROPERTY LABELS install)
+# Three games paused and played on, with screenshots and the sound checked at
+# each step: about 20 s on an idle machine, much longer on a busy one.
+set_tests_properties(e2e.pause_e2e PROPERTIES TIMEOUT 300)
