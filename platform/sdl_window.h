@@ -53,6 +53,6 @@ class SdlWindow : public MainWindow {
   const WindowStyle style_;
   SDL_Window* window_;
   std::unique_ptr<SdlScaledPresent> scaled_;  // Scaled only
-  bool framePresented_ = false;  // until the first frame the window stays white
+  bool framePresented_ = false;               // until the first frame the window stays white
   bool closed_ = false;
 };

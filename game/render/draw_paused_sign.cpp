@@ -19,7 +19,8 @@ constexpr std::array<Point, 12> kS = {
     {{27, 6}, {20, 0}, {8, 0}, {1, 6}, {1, 15}, {8, 21}, {20, 23}, {27, 29}, {27, 38}, {20, 44}, {8, 44}, {1, 38}}};
 constexpr std::array<Point, 4> kE = {{{28, 0}, {0, 0}, {0, 44}, {28, 44}}};
 constexpr std::array<Point, 2> kEBar = {{{0, 22}, {22, 22}}};
-constexpr std::array<Point, 9> kD = {{{0, 0}, {0, 44}, {14, 44}, {24, 38}, {28, 28}, {28, 16}, {24, 6}, {14, 0}, {0, 0}}};
+constexpr std::array<Point, 9> kD = {
+    {{0, 0}, {0, 44}, {14, 44}, {24, 38}, {28, 28}, {28, 16}, {24, 6}, {14, 0}, {0, 0}}};
 
 struct Stroke {
   int letter;  // the letter's place in the word, 0 to 5

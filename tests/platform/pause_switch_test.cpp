@@ -60,19 +60,23 @@ void RunTicks(const char* what, const std::vector<Tick>& ticks) {
 using enum PauseChange;
 
 TEST(PauseSwitch, TheWindowOutOfReachPausesPlayUntilAPressOnceItIsBack) {
-  RunTicks("focus lost, then a key before the focus is back, then after",
-      {{{}, None}, {{kFocusLost}, Paused}, {{}, StillPaused}, {{PadButtonDown()}, StillPaused},
-       {{kFocusGained}, StillPaused}, {{}, StillPaused}, {{kSpace}, Resumed}, {{}, None}});
+  RunTicks("focus lost, then a key before the focus is back, then after", {{{}, None},
+                                                                           {{kFocusLost}, Paused},
+                                                                           {{}, StillPaused},
+                                                                           {{PadButtonDown()}, StillPaused},
+                                                                           {{kFocusGained}, StillPaused},
+                                                                           {{}, StillPaused},
+                                                                           {{kSpace}, Resumed},
+                                                                           {{}, None}});
   RunTicks("minimised and restored; a pad button plays on",
-      {{{kMinimised}, Paused}, {{kRestored, kFocusGained}, StillPaused}, {{PadButtonDown()}, Resumed}});
-  RunTicks("away and back between two ticks still pauses",
-      {{{kFocusLost, kFocusGained}, Paused}, {{kSpace}, Resumed}});
+           {{{kMinimised}, Paused}, {{kRestored, kFocusGained}, StillPaused}, {{PadButtonDown()}, Resumed}});
+  RunTicks("away and back between two ticks still pauses", {{{kFocusLost, kFocusGained}, Paused}, {{kSpace}, Resumed}});
   RunTicks("a press in the same events as the loss does not play on", {{{kFocusLost, kFocusGained, kSpace}, Paused}});
 }
 
 TEST(PauseSwitch, OnlyThePlayFieldPauses) {
   RunTicks("focus lost on the title, play started while away",
-      {{{kFocusLost}, None, false}, {{}, None, false}, {{}, Paused}, {{kFocusGained, kSpace}, Resumed}});
+           {{{kFocusLost}, None, false}, {{}, None, false}, {{}, Paused}, {{kFocusGained, kSpace}, Resumed}});
   RunTicks("P on the title", {{{kP}, None, false}, {{}, None}});
 }
 
