@@ -9,6 +9,9 @@ source "$(dirname "$0")/disk_audio.sh"
 game="$GELMORA_BIN/Gelmora"
 [ -x "$game" ] || e2e_fail "no program at $game"
 e2e_start_xvfb 800x600x24
+# Scaled, on SDL's software renderer: in a sanitizer build Mesa's OpenGL driver
+# leaves memory unreferenced at the end, which LeakSanitizer would report.
+export SDL_RENDER_DRIVER=software
 
 # The sign, where the 800 x 600 picture fills the screen: its dark plate above
 # the word, and the light stroke of the P's stem.
