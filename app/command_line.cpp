@@ -2,7 +2,7 @@
 
 #include <optional>
 
-const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled] [--marks] [--record FILE | --replay FILE]
+const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled] [--marks] [--mute] [--record FILE | --replay FILE]
 
   -w, --window  play in an 800 x 600 window; the display is left as it is
   --scaled      fill the screen at its own resolution: the picture is scaled up,
@@ -11,6 +11,8 @@ const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled] [--mark
                 the colours apart: food a dot, speed a chevron, shield a ring,
                 power a star, health a plus; K turns the marks off and on while
                 playing and the game remembers the choice
+  --mute        start with the music and the sound effects muted; M mutes them
+                and brings them back on any screen
   --record FILE  write the game's replay to FILE as well (every game is kept
                 in ~/.local/state/gelmora/replays, the last 20)
   --replay FILE  show a recorded game at its own pace, with its sounds; Escape
@@ -46,6 +48,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
         return line;
       }
       (argument == "--record" ? line.recordPath : line.replayPath) = std::string(arguments[++i]);
+    } else if (argument == "--mute") {
+      line.mute = true;
     } else if (const std::optional<ScreenChoice> screen = ScreenOption(argument)) {
       if (chosen && *chosen != *screen) {
         line.error = "--window and --scaled cannot be used together";

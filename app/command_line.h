@@ -15,6 +15,7 @@ enum class ScreenChoice {
 struct CommandLine {
   ScreenChoice screen = ScreenChoice::SwitchedMode;
   bool marks = false;  // --marks: the organisms' marks on for this run
+  bool mute = false;   // --mute: the sound starts muted
   std::optional<std::string> recordPath;  // --record FILE: the run's replay written there too
   std::optional<std::string> replayPath;  // --replay FILE: a recording shown instead of a game
   bool help = false;

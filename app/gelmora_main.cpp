@@ -22,6 +22,7 @@
 #include "platform/mixer_music.h"
 #include "platform/mixer_sound_effects.h"
 #include "platform/pad_button_map_on_disk.h"
+#include "platform/pause_switch.h"
 #include "platform/picture_files.h"
 #include "platform/program_folder.h"
 #include "platform/replay_files.h"
@@ -91,6 +92,25 @@ void KeepRecording(const Replay& replay, std::time_t started, const CommandLine&
   if (!problem.empty()) std::cerr << "Gelmora: cannot write the replay: " << problem << '\n';
 }
 
+// Whether the game's tick runs now: not while play is paused. Pausing silences
+// the sound and shows the sign over the last frame; playing on brings the sound back.
+bool PlayGoesOn(PauseSwitch& pause, MixerAudio& audio, Game& game) {
+  switch (pause.Update(game.OnPlayField())) {
+    case PauseChange::Paused:
+      audio.Pause();
+      game.ShowPaused();
+      return false;
+    case PauseChange::StillPaused:
+      return false;
+    case PauseChange::Resumed:
+      audio.Resume();
+      return true;
+    case PauseChange::None:
+      break;
+  }
+  return true;
+}
+
 int RunGame(const CommandLine& line, std::optional<Replay> watched) {
   const ScreenChoice screen = line.screen;
   const std::time_t started = std::time(nullptr);
@@ -103,7 +123,9 @@ int RunGame(const CommandLine& line, std::optional<Replay> watched) {
   SdlKeyboard keyboard;
   SdlPadPoll pad;
   SdlController controller;
+  PauseSwitch pause;
   MixerAudio audio(std::cerr);
+  audio.SetMuted(line.mute);
   MixerSoundEffects sounds(audio, dataFolder, std::cerr);
   MixerMusic music(audio, dataFolder + "/sound/" + kMusicFile, std::cerr);
   const std::unique_ptr<Display> display = DisplayFor(screen, window);
@@ -132,8 +154,28 @@ int RunGame(const CommandLine& line, std::optional<Replay> watched) {
   DisplayRestore restore(*display, display->CurrentSize());
   game.Start();
   std::optional<int64_t> departure;
+  // A game played: paused, no tick runs, the world and the sound hold still
+  // under the sign; every tick played is recorded.
+  const auto play = [&](const Controls& controls) {
+    if (!PlayGoesOn(pause, audio, game)) return;
+    game.Tick(controls);
+    recorder.RecordTick(controls, game.state);
+  };
+  // A recording shown, a film that never pauses: the player's Escape leaves
+  // it, and it ends with its last tick or where it departs from its hashes.
+  const auto watch = [&](const Controls& controls) {
+    if (controls.Holds(Control::Quit) || player->AtEnd()) {
+      window.Close();
+      return;
+    }
+    game.Tick(player->NextControls());
+    departure = player->Check(game.state);
+    if (departure) window.Close();
+  };
   try {
-    RunMainLoop(window, pad, controller, keyboard, [&](const Controls& controls) {
+    RunMainLoop(window, pad, controller, keyboard, pause, [&](const Controls& controls) {
+      // M is the machine's alone: the sound falls silent or comes back, on any screen, paused or not.
+      if (keyboard.TakeMuteToggle()) audio.SetMuted(!audio.muted());
       // K is the player's display preference: it flips the marks and is kept for the next start.
       if (keyboard.TakeMarksToggle()) {
         settings.marks = game.drawing.marks = !game.drawing.marks;
@@ -141,19 +183,11 @@ int RunGame(const CommandLine& line, std::optional<Replay> watched) {
       }
       // The how-to-play screen names the keys as the player's layout has them, after a switch of layout too.
       if (keyboard.TakeLayoutChange()) game.drawing.keyLetters = SdlKeyboard::LayoutLetters();
-      if (!player) {
-        game.Tick(controls);
-        recorder.RecordTick(controls, game.state);
-        return;
+      if (player) {
+        watch(controls);
+      } else {
+        play(controls);
       }
-      // A recording shown: the player's Escape leaves it, and it ends with its last tick.
-      if (controls.Holds(Control::Quit) || player->AtEnd()) {
-        window.Close();
-        return;
-      }
-      game.Tick(player->NextControls());
-      departure = player->Check(game.state);
-      if (departure) window.Close();
     });
     game.End();
   } catch (...) {

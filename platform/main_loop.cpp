@@ -13,14 +13,20 @@ constexpr auto kTickPeriod = std::chrono::milliseconds(25);
 // Far more than a player makes in a tick; a flood of events is handled over
 // several ticks and the game goes on ticking in between.
 constexpr int kMostEventsPerTick = 256;
-}
+// How long a paused game sleeps at most without an event: it looks for an ending signal as often.
+constexpr int kPausedWakeMilliseconds = 100;
+}  // namespace
 
 void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlController& controller, SdlKeyboard& keyboard,
-                 const std::function<void(const Controls&)>& tick) {
+                 PauseSwitch& pause, const std::function<void(const Controls&)>& tick) {
   TickSchedule schedule(kTickPeriod, TickSchedule::Clock::now());
   XMappingNotices mappingNotices(window.handle());
   while (!window.IsClosed() && EndingSignal() == 0) {
-    std::this_thread::sleep_until(schedule.NextDeadline());
+    if (pause.paused()) {
+      SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
+    } else {
+      std::this_thread::sleep_until(schedule.NextDeadline());
+    }
     mappingNotices.Release();
     SDL_PumpEvents();
     SDL_Event event;
@@ -31,6 +37,7 @@ void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlController& controller, 
       pad.HandleEvent(event);
       controller.HandleEvent(event);
       keyboard.HandleEvent(event);
+      pause.HandleEvent(event);
     }
     if (window.IsClosed() || EndingSignal() != 0) break;
     Controls controls = keyboard.Sample();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/pause_switch.h"
 #include "platform/sdl_controller.h"
 #include "platform/sdl_keyboard.h"
 #include "platform/sdl_pad_poll.h"
@@ -10,6 +11,7 @@
 // game is noted. Before each tick the window system is read once and at most a
 // few hundred of its events are handled (the rest wait for the next tick), then
 // the keyboard, the pad and the game controller are sampled once into the
-// tick's controls.
+// tick's controls. While the game is paused nothing changes until an event
+// comes: the loop sleeps on the events instead, and runs `tick` after each.
 void RunMainLoop(SdlWindow& window, SdlPadPoll& pad, SdlController& controller, SdlKeyboard& keyboard,
-                 const std::function<void(const Controls&)>& tick);
+                 PauseSwitch& pause, const std::function<void(const Controls&)>& tick);

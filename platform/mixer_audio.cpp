@@ -20,6 +20,7 @@ MixerAudio::MixerAudio(std::ostream& errors) {
   }
   // One channel: every effect cuts off the one before it.
   Mix_AllocateChannels(1);
+  Mix_SetPostMix(SilenceWhenMuted, this);
   open_ = true;
 }
 
@@ -27,7 +28,26 @@ MixerAudio::~MixerAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::Pause() {
+  if (!open_) return;
+  Mix_Pause(-1);
+  Mix_PauseMusic();
+}
+
+void MixerAudio::Resume() {
+  if (!open_) return;
+  Mix_Resume(-1);
+  Mix_ResumeMusic();
+}
+
+// After the music and the effects are mixed: the whole output, silenced. The
+// output is signed 16-bit, whose silence is zero.
+void MixerAudio::SilenceWhenMuted(void* audio, unsigned char* stream, int length) {
+  if (static_cast<MixerAudio*>(audio)->muted_) SDL_memset(stream, 0, static_cast<size_t>(length));
 }

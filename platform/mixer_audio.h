@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <ostream>
 
 // The audio output that the effects and the music share, opened once at
@@ -13,6 +14,17 @@ class MixerAudio {
 
   bool open() const { return open_; }
 
+  // The music and the effect playing hold where they are, and go on from there.
+  void Pause();
+  void Resume();
+
+  // Muted, the output plays on but silent, so the sound comes back at once.
+  void SetMuted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+
  private:
+  static void SilenceWhenMuted(void* audio, unsigned char* stream, int length);
+
   bool open_ = false;
+  std::atomic<bool> muted_ = false;  // read by the mixer's thread as it fills the output
 };

@@ -53,8 +53,11 @@ constexpr std::array<SDL_Scancode, kLetterKeyCount> kLetterKeys = {SDL_SCANCODE_
 void SdlKeyboard::HandleEvent(const SDL_Event& event) {
   if (event.type == SDL_KEYMAPCHANGED) layoutChanged_ = true;
   if (event.type != SDL_KEYDOWN) return;
-  // The key that types k, wherever the layout puts it; a held key's repeats flip nothing.
-  if (event.key.keysym.sym == SDLK_k && event.key.repeat == 0) marksToggled_ = !marksToggled_;
+  // The keys that type k and m, wherever the layout puts them; a held key's repeats flip nothing.
+  if (event.key.repeat == 0) {
+    if (event.key.keysym.sym == SDLK_k) marksToggled_ = !marksToggled_;
+    if (event.key.keysym.sym == SDLK_m) muteToggled_ = !muteToggled_;
+  }
   for (size_t k = 0; k < kKeyControls.size(); ++k) {
     if (kKeyControls[k].scancode == event.key.keysym.scancode) pressed_ |= uint32_t{1} << k;
   }
@@ -84,14 +87,8 @@ KeyLetters SdlKeyboard::LayoutLetters() {
   return letters;
 }
 
-bool SdlKeyboard::TakeLayoutChange() {
-  const bool changed = layoutChanged_;
-  layoutChanged_ = false;
-  return changed;
-}
-
-bool SdlKeyboard::TakeMarksToggle() {
-  const bool toggled = marksToggled_;
-  marksToggled_ = false;
-  return toggled;
+bool SdlKeyboard::Take(bool& toggled) {
+  const bool taken = toggled;
+  toggled = false;
+  return taken;
 }

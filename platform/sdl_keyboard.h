@@ -23,17 +23,23 @@ class SdlKeyboard {
   // Whether K, by its name on the player's layout, was pressed an odd number
   // of times since the last call: the organisms' marks are to be turned over.
   // A display preference, so it stays out of the controls.
-  bool TakeMarksToggle();
+  bool TakeMarksToggle() { return Take(marksToggled_); }
+  // Likewise M: the sound is to be muted or brought back, a matter of the
+  // machine alone.
+  bool TakeMuteToggle() { return Take(muteToggled_); }
 
   // What the player's layout types on the letter block's keys, in the order of
   // kUsKeyLetters: each key's character (0 for a key that types none), for the
   // how-to-play screen's caps. SDL reads the layout when the video starts.
   static KeyLetters LayoutLetters();
   // Whether the layout changed since the last call (its letters are to be read again).
-  bool TakeLayoutChange();
+  bool TakeLayoutChange() { return Take(layoutChanged_); }
 
  private:
+  static bool Take(bool& toggled);
+
   uint32_t pressed_ = 0;  // by key of the key table, since the last sample
   bool marksToggled_ = false;
   bool layoutChanged_ = false;
+  bool muteToggled_ = false;
 };

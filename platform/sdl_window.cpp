@@ -98,6 +98,7 @@ void SdlWindow::MoveAndSize(int left, int top, int width, int height) {
 void SdlWindow::PresentCanvas() {
   const bool lastFrameOnScreen = shown_.Known();
   if (!shown_.Replace(canvas_.pixels())) return;
+  framePresented_ = true;
   if (scaled_) {
     scaled_->Present(canvas_.pixels(), lastFrameOnScreen);
   } else {
@@ -148,4 +149,6 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
   // Uncovered, resized, shown again: the window system may have dropped the
   // picture, so the next frame is shown even if it is the same.
   shown_.Forget();
+  // A paused game presents no frame of its own: an uncovered window shows the last one again.
+  if (event.window.event == SDL_WINDOWEVENT_EXPOSED && framePresented_) PresentCanvas();
 }

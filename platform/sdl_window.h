@@ -45,7 +45,8 @@ class SdlWindow : public MainWindow {
   void Close() override { closed_ = true; }
 
   // Notes the window's close button and the system's request to quit, and
-  // anything that may have taken the picture off the screen.
+  // anything that may have taken the picture off the screen; shows the last
+  // frame again where the window was uncovered (a paused game presents no other).
   void HandleEvent(const SDL_Event& event);
   bool IsClosed() const { return closed_; }
   // How the picture reaches the window: the name of SDL's renderer ("opengl",
@@ -64,5 +65,6 @@ class SdlWindow : public MainWindow {
   // Scaled, and wherever the window has no surface of its own.
   std::unique_ptr<SdlScaledPresent> scaled_;
   ShownFrame shown_;
+  bool framePresented_ = false;  // until the first frame the window stays white
   bool closed_ = false;
 };

@@ -13,7 +13,9 @@ foreach(name
     key_letters_e2e
     letter_keys_e2e
     marks_key_e2e
+    mute_e2e
     package_e2e
+    pause_e2e
     refused_mode_e2e
     replay_e2e
     scaled_option_e2e
@@ -33,3 +35,6 @@ endforeach()
 set_property(TEST e2e.install_e2e e2e.package_e2e APPEND PROPERTY LABELS install)
 # lintian reads the whole package.
 set_tests_properties(e2e.package_e2e PROPERTIES TIMEOUT 300)
+# Three games paused and played on, with screenshots and the sound checked at
+# each step: about 20 s on an idle machine, much longer on a busy one.
+set_tests_properties(e2e.pause_e2e PROPERTIES TIMEOUT 300)

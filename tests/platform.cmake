@@ -5,6 +5,7 @@ add_executable(platform_tests
   platform/game_files_test.cpp
   platform/mixer_music_test.cpp
   platform/mixer_sound_effects_test.cpp
+  platform/pause_switch_test.cpp
   platform/picture_files_test.cpp
   platform/program_folder_test.cpp
   platform/raster_canvas_test.cpp

@@ -32,6 +32,10 @@ void DrawHealthBar(const WorldState& world, Canvas& canvas);
 // picture's cap is.
 void DrawKeyLetters(const KeyLetters& letters, const Picture& glyphs, Canvas& canvas);
 
+// The sign of a paused game, over the middle of whatever the canvas shows: the
+// word PAUSED on a dark plate, its letters stroked as the blob's outline is.
+void DrawPausedSign(Canvas& canvas);
+
 // The mark of an organism's kind (game/render/organism_marks.h) over a ball
 // whose core, `core` pixels wide, is painted `coreColour`; nothing for a black
 // organism or a core too small to show one.

@@ -29,4 +29,9 @@ void Game::Tick(const Controls& controls) {
   window_.PresentCanvas();
 }
 
+void Game::ShowPaused() {
+  if (canvas_ != nullptr) DrawPausedSign(*canvas_);
+  window_.PresentCanvas();
+}
+
 void Game::End() { CarryOut(EndGame(state)); }

@@ -44,6 +44,11 @@ class Game {
   void Start();
   // One tick: step, draw, carry out, present.
   void Tick(const Controls& controls);
+  // Whether a level is on the play field: the only screen the game pauses on.
+  bool OnPlayField() const { return state.screen == Screen::Play; }
+  // The game paused: no tick runs, and the last frame is presented once more
+  // with the paused sign over it. The first tick after draws the frame afresh.
+  void ShowPaused();
   // Shut-down: gives the display back.
   void End();
 

@@ -12,6 +12,7 @@ struct Case {
   bool help;
   std::string_view errorNames;  // empty: no error
   bool marks = false;
+  bool mute = false;
 };
 
 TEST(CommandLine, ChoosesTheScreenOrSaysWhatIsWrong) {
@@ -26,6 +27,9 @@ TEST(CommandLine, ChoosesTheScreenOrSaysWhatIsWrong) {
       {{"--marks"}, ScreenChoice::SwitchedMode, false, "", true},
       {{"-w", "--marks"}, ScreenChoice::Window, false, "", true},
       {{"--marks", "--scaled", "--marks"}, ScreenChoice::Scaled, false, "", true},
+      {{"--mute"}, ScreenChoice::SwitchedMode, false, "", false, true},
+      {{"--mute", "--marks", "-w"}, ScreenChoice::Window, false, "", true, true},
+      {{"--muted"}, ScreenChoice::SwitchedMode, false, "'--muted'"},
       {{"--mark"}, ScreenChoice::SwitchedMode, false, "'--mark'"},
       {{"--fullscreen"}, ScreenChoice::SwitchedMode, false, "'--fullscreen'"},
       {{"--window", "-x"}, ScreenChoice::SwitchedMode, false, "'-x'"},
@@ -43,6 +47,7 @@ TEST(CommandLine, ChoosesTheScreenOrSaysWhatIsWrong) {
       EXPECT_EQ(line.screen, c.screen);
       EXPECT_EQ(line.help, c.help);
       EXPECT_EQ(line.marks, c.marks);
+      EXPECT_EQ(line.mute, c.mute);
     } else {
       EXPECT_NE(line.error.find(c.errorNames), std::string::npos) << line.error;
       EXPECT_EQ(line.error.find('\n'), std::string::npos) << "one line";

@@ -11,7 +11,7 @@ done
 
 # PROGRAM ARGUMENTS | STATUS | what stdout holds | what the one line on stderr holds (empty: no stderr)
 cases=(
-  "Gelmora --help|0|--window -w --scaled --marks --help|"
+  "Gelmora --help|0|--window -w --scaled --marks --mute --record --replay --help|"
   "Gelmora --bogus|2||Gelmora: unknown option '--bogus'"
   "Gelmora --window -x|2||'-x'"
   "Gelmora --window --scaled|2||--window and --scaled"

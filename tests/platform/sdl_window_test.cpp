@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/main_loop.h"
@@ -124,8 +125,9 @@ TEST_F(GameWindow, TheLoopTicksUntilTheGameClosesTheWindow) {
   SdlPadPoll pad;
   SdlController controller;
   SdlKeyboard keyboard;
+  PauseSwitch pause;
   int ticks = 0;
-  RunMainLoop(window, pad, controller, keyboard, [&](const Controls&) {
+  RunMainLoop(window, pad, controller, keyboard, pause, [&](const Controls&) {
     if (++ticks == 3) window.Close();  // Escape, read in the third tick
   });
   EXPECT_EQ(ticks, 3);
@@ -135,10 +137,11 @@ TEST_F(GameWindow, AQuitRequestEndsTheLoopBeforeAnotherTick) {
   SdlPadPoll pad;
   SdlController controller;
   SdlKeyboard keyboard;
+  PauseSwitch pause;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   int ticks = 0;
-  RunMainLoop(window, pad, controller, keyboard, [&](const Controls&) {
+  RunMainLoop(window, pad, controller, keyboard, pause, [&](const Controls&) {
     if (++ticks == 2) SDL_PushEvent(&quit);  // the window's close button, say
   });
   EXPECT_EQ(ticks, 2);
@@ -155,12 +158,41 @@ TEST_F(GameWindow, AKeyTappedBetweenTwoTicksIsHeldInTheNextTicksControlsOnly) {
     key.type = type;
     SDL_PushEvent(&key);
   }
+  PauseSwitch pause;
   std::vector<bool> down;
-  RunMainLoop(window, pad, controller, keyboard, [&](const Controls& controls) {
+  RunMainLoop(window, pad, controller, keyboard, pause, [&](const Controls& controls) {
     down.push_back(controls.Holds(Control::Right));
     if (down.size() == 2) window.Close();
   });
   EXPECT_EQ(down, (std::vector<bool>{true, false}));
+}
+
+// Paused, the loop runs no tick on the clock: it sleeps until an event comes
+// (a tenth of a second at most, to see an ending signal), and the event's tick follows.
+TEST_F(GameWindow, APausedLoopSleepsUntilAnEvent) {
+  using Clock = std::chrono::steady_clock;
+  SdlPadPoll pad;
+  SdlController controller;
+  SdlKeyboard keyboard;
+  PauseSwitch pause;
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_p;
+  SDL_PushEvent(&key);
+  std::vector<PauseChange> changes;
+  std::vector<Clock::time_point> times;
+  RunMainLoop(window, pad, controller, keyboard, pause, [&](const Controls&) {
+    changes.push_back(pause.Update(true));
+    times.push_back(Clock::now());
+    if (changes.size() == 2) {
+      key.key.keysym.sym = SDLK_SPACE;
+      SDL_PushEvent(&key);
+    }
+    if (changes.size() == 4) window.Close();
+  });
+  EXPECT_EQ(changes, (std::vector<PauseChange>{PauseChange::Paused, PauseChange::StillPaused, PauseChange::Resumed,
+                                               PauseChange::None}));
+  EXPECT_GE(times[1] - times[0], std::chrono::milliseconds(90)) << "no event came: the loop slept";
 }
 
 }  // namespace

@@ -232,6 +232,30 @@ TEST_F(TickOrder, StepThenDrawThenCarryOutThenPresent) {
   EXPECT_EQ(log, (Log{"clear to gameover.png, screenDelay 0", "present"}));
 }
 
+// Paused, the frame of the last tick stays, uncleared, with the sign drawn over
+// it, and is presented once; nothing of the game moves. The next tick starts
+// from a clear.
+TEST_F(TickOrder, PausedTheSignGoesOverTheLastFrameAndTheGameStandsStill) {
+  Tick({Control::Start});
+  Tick();
+  const uint64_t before = HashGameState(state);
+  log.clear();
+
+  game.ShowPaused();
+  EXPECT_EQ(log, (Log{"present"}));
+  RecordingCanvas sign;
+  DrawPausedSign(sign);
+  std::vector<std::string> frame = PlayFieldCalls(state.world);
+  const std::vector<std::string> signCalls = Calls(sign.ops);
+  frame.insert(frame.end(), signCalls.begin(), signCalls.end());
+  EXPECT_EQ(Calls(canvas.ops), frame);
+  EXPECT_EQ(HashGameState(state), before);
+
+  log.clear();
+  Tick();
+  EXPECT_EQ(log, (Log{"clear to playfield.png, screenDelay 0", "draw", "present"}));
+}
+
 // In play the step reads the controls, drives the blob, moves the organisms,
 // digests and updates the bar, each from where the one before left the world,
 // and counts down last.
