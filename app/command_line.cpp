@@ -13,9 +13,9 @@ const char* const kGelmoraHelp = R"(Usage: gelmora [--window | --scaled] [--mark
                 playing and the game remembers the choice
   --mute        start with the music and the sound effects muted; M mutes them
                 and brings them back on any screen
-  --record FILE  write the game's replay to FILE as well (every game is kept
+  --record FILE write the game's replay to FILE as well (every game is kept
                 in ~/.local/state/gelmora/replays, the last 20)
-  --replay FILE  show a recorded game at its own pace, with its sounds; Escape
+  --replay FILE show a recorded game at its own pace, with its sounds; Escape
                 leaves; status 1 when it departs from its recording
   --help        this text
 

@@ -55,4 +55,23 @@ TEST(CommandLine, ChoosesTheScreenOrSaysWhatIsWrong) {
   }
 }
 
+// A replay file follows its option; a game shown records nothing.
+TEST(CommandLine, TakesTheReplayFiles) {
+  const std::vector<std::string_view> record = {"-w", "--record", "run.gelmora-replay"};
+  EXPECT_EQ(ParseCommandLine(record).recordPath, "run.gelmora-replay");
+  EXPECT_EQ(ParseCommandLine(record).screen, ScreenChoice::Window);
+  const std::vector<std::string_view> replay = {"--replay", "--window"};
+  EXPECT_EQ(ParseCommandLine(replay).replayPath, "--window") << "the word after --replay is its file";
+  struct Bad {
+    std::vector<std::string_view> arguments;
+    std::string_view error;
+  };
+  const Bad bad[] = {
+      {{"--record"}, "--record needs a file"},
+      {{"-w", "--replay"}, "--replay needs a file"},
+      {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be used together"},
+  };
+  for (const Bad& b : bad) EXPECT_NE(ParseCommandLine(b.arguments).error.find(b.error), std::string::npos) << b.error;
+}
+
 }  // namespace
