@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "padsetup/pad_setup.h"
+#include "tests/support/pad_inputs.h"
 
 // Items in test messages as the map file writes them.
 inline void PrintTo(const PadMapItem& item, std::ostream* out) { *out << FormatPadMapItem(item); }
@@ -28,21 +29,6 @@ class ScriptedPad : public PadPoll {
   PadInputs Poll() override { return plugged ? held : PadInputs{}; }
   bool PluggedIn() const override { return plugged; }
 };
-
-// The pad's inputs with only these buttons held, or one hat's directions, or
-// one axis's sides; | joins them.
-constexpr PadInputs Buttons(uint32_t buttons) { return {.buttons = buttons}; }
-constexpr PadInputs Hat(int hat, uint8_t directions) {
-  PadInputs held;
-  held.HoldHat(hat, directions);
-  return held;
-}
-constexpr PadInputs Axis(int axis, uint8_t sides) {
-  PadInputs held;
-  held.HoldAxis(axis, sides);
-  return held;
-}
-constexpr PadInputs operator|(PadInputs held, const PadInputs& more) { return held |= more; }
 
 class RecordingView : public SetupView {
  public:

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/pad_inputs.h"
+
 
 namespace {
 
@@ -149,16 +151,7 @@ TEST_F(VirtualPad, HatsAndSticksHoldTheirDirections) {
   EXPECT_EQ(pad.Shape().hats, 1);
   EXPECT_EQ(pad.Shape().axes, 4);
   EXPECT_FALSE(pad.Poll().Any());  // at rest
-  const auto hat = [](uint8_t directions) {
-    PadInputs held;
-    held.HoldHat(0, directions);
-    return held;
-  };
-  const auto axis = [](int index, uint8_t side) {
-    PadInputs held;
-    held.HoldAxis(index, side);
-    return held;
-  };
+  const auto hat = [](uint8_t directions) { return Hat(0, directions); };
   const struct {
     const char* name;
     int axis;  // -1: the hat
@@ -168,9 +161,9 @@ TEST_F(VirtualPad, HatsAndSticksHoldTheirDirections) {
       {"hat up", -1, SDL_HAT_UP, hat(kHatUp)},
       {"hat down-left", -1, SDL_HAT_LEFTDOWN, hat(kHatDown | kHatLeft)},
       {"stick a little right", 0, 8000, {}},
-      {"stick fully right", 0, 32767, axis(0, kAxisPositive)},
-      {"stick fully up", 1, -32768, axis(1, kAxisNegative)},
-      {"second stick half left", 2, -16384, axis(2, kAxisNegative)},
+      {"stick fully right", 0, 32767, Axis(0, kAxisPositive)},
+      {"stick fully up", 1, -32768, Axis(1, kAxisNegative)},
+      {"second stick half left", 2, -16384, Axis(2, kAxisNegative)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

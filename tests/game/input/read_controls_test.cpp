@@ -10,6 +10,7 @@
 
 #include "headless/headless_game.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/pad_inputs.h"
 
 namespace {
 
@@ -223,18 +224,9 @@ TEST(ReadControlsHatsAndAxes, EachNamedDirectionIsHeldByItself) {
     PadInputs pad;
     std::vector<int> held;
   };
-  const auto hat = [](uint8_t directions) {
-    PadInputs pad;
-    pad.HoldHat(0, directions);
-    return pad;
-  };
-  const auto stick = [](int16_t x, int16_t y) {
-    PadInputs pad;
-    pad.HoldAxis(0, AxisSides(x));
-    pad.HoldAxis(1, AxisSides(y));
-    return pad;
-  };
-  const auto buttons = [](uint32_t word) { return PadInputs{.buttons = word}; };
+  const auto hat = [](uint8_t directions) { return Hat(0, directions); };
+  const auto stick = [](int16_t x, int16_t y) { return Axis(0, AxisSides(x)) | Axis(1, AxisSides(y)); };
+  const auto buttons = Buttons;
   const char* const hatPad = "hat0.up,1,hat0.right,2,hat0.down,4,hat0.left,8,16,32";
   const char* const stickPad = "axis1-,,axis0+,,axis1+,,axis0-,,16,32";
   const Case cases[] = {
