@@ -25,6 +25,7 @@
 #include "bench/display_session.h"
 #include "bench/worst_case_frame.h"
 #include "platform/sdl_window.h"
+#include "headless/busiest_tick.h"
 #include "headless/headless_game.h"
 
 namespace {
@@ -46,7 +47,7 @@ class BusiestTick {
       options.pictures = &pictures_->screens;
     }
     game_ = std::make_unique<HeadlessGame>(options);
-    MakeBusiest();
+    MakeBusiest(*game_);
     busiest_ = game_->state;
   }
 
@@ -60,37 +61,6 @@ class BusiestTick {
   RasterCanvas& canvas() { return canvas_; }
 
  private:
-  void MakeBusiest() {
-    HeadlessGame& game = *game_;
-    game.Start();
-    game.StartPlay();
-
-    WorldState& world = game.world;
-    world.level = 8;
-    game.rules().SetUpLevel();
-    game.rules().SpawnLevel();
-    // Four organisms being digested, one of them black.
-    constexpr std::array<int16_t, kSwallowedSlots> kinds = {kGreen, kRed, kYellow, kBlack};
-    for (int s = 0; s < kSwallowedSlots; ++s) {
-      world.swallowedKind[s] = kinds[s];
-      world.swallowedX[s] = static_cast<int16_t>(world.blobX - 40 + 20 * s);
-      world.swallowedY[s] = static_cast<int16_t>(world.blobY + 30);
-      world.swallowedSize[s] = 36;
-    }
-    // Four black organisms touching the blob, so its contact rules run too.
-    for (int j = 0; j < 4; ++j) {
-      world.blackX[j] = static_cast<int16_t>(world.blobX + (j % 2 == 0 ? 60 : -60));
-      world.blackY[j] = static_cast<int16_t>(world.blobY + (j < 2 ? 20 : -20));
-    }
-    world.hitCooldown = 0;
-    world.speedTicks = world.shieldTicks = world.powerTicks = 8000;
-    // An eat to the right, committed and opening its mouth.
-    world.eatDirection = 0;
-    world.moveX = 8;
-    world.moveY = 0;
-    world.eatTimer = 10;
-  }
-
   std::unique_ptr<ScreenPictureSet> pictures_;
   RasterCanvas canvas_;
   std::unique_ptr<HeadlessGame> game_;

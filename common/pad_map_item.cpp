@@ -77,3 +77,16 @@ std::optional<PadMapItem> ParsePadMapItem(std::string_view text) {
   if (!mask || *mask < INT32_MIN || *mask > UINT32_MAX) return std::nullopt;
   return PadMapItem::Buttons(*mask);
 }
+
+std::string FormatPadButtonMap(const std::array<CapturedItem, kPadButtonCount>& items) {
+  std::string line;
+  for (int i = 0; i < kPadButtonCount; ++i) {
+    if (i > 0) line += ',';
+    if (items[i]) {
+      line += FormatPadMapItem(*items[i]);
+    } else if (i == kPadButtonCount - 1) {
+      line += '0';  // Start is always written as a number
+    }
+  }
+  return line + "\r\n";
+}

@@ -1,8 +1,8 @@
 #include "padsetup/pad_setup.h"
 
-#include <bit>
 #include <optional>
 
+#include "padsetup/captured_input.h"
 #include "padsetup/live_view.h"
 
 namespace stepgrid {
@@ -14,27 +14,6 @@ constexpr const char* kStepText = "press the corresponding button on your pad to
 constexpr const char* kNoPadText = "No pad is plugged in. Plug one in to go on; Stepgrid waits for it.";
 constexpr const char* kTwoWaysText = "Two directions at once: press only the red button.";
 constexpr const char* kCompleteText = "Setup Complete.  Click Save and Exit to complete the setup.";
-
-// The input a press is captured as: the buttons held, as one mask; else the
-// first hat held; else the first axis pushed. None while that hat points two
-// ways at once (a diagonal) or that axis went both ways within one poll: which
-// way was meant is not known, so the capture waits for one way alone.
-std::optional<PadMapItem> CapturedInput(const PadInputs& held) {
-  if (held.buttons != 0) return PadMapItem::Buttons(held.buttons);
-  for (uint8_t hat = 0; hat < kPadHatsRead; ++hat) {
-    const uint8_t directions = held.Hat(hat);
-    if (directions == 0) continue;
-    if (!std::has_single_bit(directions)) return std::nullopt;
-    return PadMapItem::Hat(hat, static_cast<HatDirection>(directions));
-  }
-  for (uint8_t axis = 0; axis < kPadAxesRead; ++axis) {
-    const uint8_t sides = held.Axis(axis);
-    if (sides == 0) continue;
-    if (!std::has_single_bit(sides)) return std::nullopt;
-    return PadMapItem::Axis(axis, static_cast<AxisSide>(sides));
-  }
-  return std::nullopt;
-}
 
 // The items of the map on disk when it reads cleanly, else none. A saved 0 (an
 // empty item reads so) assigns nothing: it stays a position never captured.

@@ -35,6 +35,8 @@ rules=(
   "padsetup/*              | common/ padsetup/                                     | none"
   "app/*                   | app/ common/ game/shell/ game/input/controls.h game/replay/ game/rules/sound_effect.h
                              padsetup/ platform/                                   | none"
+  "web/*                   | common/ game/ headless/ padsetup/captured_input.h platform/raster_canvas.h
+                             platform/shown_frame.h sim/script_line.h sim/tick_report.h web/ | none"
   "measure/*               | measure/                                              | none"
   "sim/*                   | $below_the_roots                                      | none"
   "bench/startup/*         | none                                                  | X11"

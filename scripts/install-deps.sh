@@ -2,7 +2,9 @@
 # Installs the Debian packages that the work at hand needs, when any are missing:
 #   --build    building and playing the game (scripts/play.sh)
 #   --package  that, and building the Debian package (scripts/package.sh)
-#   --test     everything: the test tools too (scripts/test.sh); the default
+#   --web      building the game for the browser (scripts/web.sh)
+#   --test     everything: the test tools too, Chromium and Node.js for the
+#              browser's tests (scripts/test.sh); the default
 # Works as root and, for a normal user, through sudo.
 set -euo pipefail
 
@@ -13,6 +15,11 @@ build=(
   fonts-dejavu-core
 )
 package=(dpkg-dev fakeroot file)
+# Clang 14 for wasm32-wasi with its C and C++ libraries, lld and llvm-ar; Python serves the site.
+web=(
+  cmake make clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32
+  libclang-rt-14-dev-wasm32 python3
+)
 test=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,14 +29,18 @@ test=(
   lame sox python3 time
   desktop-file-utils appstream man-db lintian
   weston
+  chromium
 )
+# Node.js drives Chromium in the browser's tests; one already installed is used as it is.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then test+=(nodejs npm); fi
 
 case "${1:---test}" in
   --build) packages=("${build[@]}") ;;
   --package) packages=("${build[@]}" "${package[@]}") ;;
-  --test) packages=("${build[@]}" "${package[@]}" "${test[@]}") ;;
+  --web) packages=("${web[@]}") ;;
+  --test) packages=("${build[@]}" "${package[@]}" "${web[@]}" "${test[@]}") ;;
   *)
-    echo "usage: install-deps.sh [--build | --package | --test]" >&2
+    echo "usage: install-deps.sh [--build | --package | --web | --test]" >&2
     exit 2
     ;;
 esac

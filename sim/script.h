@@ -7,14 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/input/controls.h"
-
-// One script line: hold `controls` for `ticks` ticks.
-struct ScriptStep {
-  int64_t ticks = 0;
-  Controls controls;
-  friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
-};
+#include "sim/script_line.h"
 
 using Script = std::vector<ScriptStep>;
 

@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view kMagic = "GELMORA REPLAY\r\n";
 constexpr uint16_t kFormatVersion = 1;
 constexpr std::size_t kLongestVersion = 64;
-constexpr std::size_t kItemBytes = 3 + 8;
 constexpr std::size_t kSeedBytes = 8;
 constexpr std::size_t kRunBytes = 4 + 2 + 4 + 2 + 1;
 constexpr std::size_t kHashBytes = 4 + 8;

@@ -1,14 +1,11 @@
-#include <cmath>
-
 #include "game/rules/rules.h"
 #include "game/world/countdown.h"
 #include "game/world/numbers.h"
 #include "game/world/ring.h"
+#include "game/world/ring_trig.h"
 
 namespace {
 
-// The game's own value of pi, kept so outline points land where they always have.
-constexpr double kPi = 3.14159265;
 constexpr float kMaxBulge = 10.0f;
 constexpr int kWobbleReach = 4;  // neighbours pushed out on each side
 
@@ -26,9 +23,8 @@ void Rules::UpdateBlobBody() {
     world.lastRingY[i] = world.ringY[i];
 
     const float rho = static_cast<float>(world.ringRadius[i]) + world.ringBulge[i];
-    const double theta = world.ringAngle[i] * kPi / 180.0;
-    world.ringX[i] = Round16(rho * std::cos(theta) + world.blobX);
-    world.ringY[i] = Round16(rho * std::sin(theta) + world.blobY);
+    world.ringX[i] = Round16(rho * kRingCosine[i] + world.blobX);
+    world.ringY[i] = Round16(rho * kRingSine[i] + world.blobY);
 
     // The point is placed first, so a bulge raised this tick shows in full once.
     if (world.ringBulge[i] > 0.0f && i != world.wobblePoint) world.ringBulge[i] -= 1.0f;

@@ -5,7 +5,7 @@
 
 int16_t Narrow16(long long value) {
   if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
-    throw RangeError("16-bit range error: " + std::to_string(value) + " does not fit in a 16-bit integer");
+    ReportRangeError("16-bit range error: " + std::to_string(value) + " does not fit in a 16-bit integer");
   }
   return static_cast<int16_t>(value);
 }
@@ -21,11 +21,11 @@ double RoundHalfEven(double value) {
 
 int16_t Round16(double value) {
   if (!std::isfinite(value)) {
-    throw RangeError("16-bit range error: a non-finite value does not fit in a 16-bit integer");
+    ReportRangeError("16-bit range error: a non-finite value does not fit in a 16-bit integer");
   }
   const double rounded = RoundHalfEven(value);
   if (rounded < std::numeric_limits<int16_t>::min() || rounded > std::numeric_limits<int16_t>::max()) {
-    throw RangeError("16-bit range error: " + std::to_string(value) + " does not fit in a 16-bit integer");
+    ReportRangeError("16-bit range error: " + std::to_string(value) + " does not fit in a 16-bit integer");
   }
   return static_cast<int16_t>(rounded);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/world/ring_trig.h"
 #include "headless/headless_game.h"
 
 namespace {
@@ -60,6 +61,17 @@ TEST_F(BlobBody, EachChosenPointRisesForTwoTicksWhileItsNeighboursSinkBetween) {
   const double theta = world.ringAngle[next] * 3.14159265 / 180.0;
   EXPECT_EQ(world.ringX[next], std::nearbyint((51 + 5.4615383f) * std::cos(theta) + world.blobX));
   EXPECT_EQ(world.ringY[next], std::nearbyint((51 + 5.4615383f) * std::sin(theta) + world.blobY));
+}
+
+// The outline's cosines and sines are written out so that every build places
+// the points alike; they must be exactly what this machine's library gives for
+// each point's angle, as the game has always placed them.
+TEST_F(BlobBody, TheWrittenOutCosinesAndSinesAreTheLibrarysForEachPointsAngle) {
+  for (int i = 0; i < kRingPoints; ++i) {
+    volatile double theta = world.ringAngle[i] * 3.14159265 / 180.0;  // worked out at run time, by the library
+    EXPECT_EQ(kRingCosine[i], std::cos(theta)) << "point " << i;
+    EXPECT_EQ(kRingSine[i], std::sin(theta)) << "point " << i;
+  }
 }
 
 TEST_F(BlobBody, ABulgeShowsInFullOnceThenIsClampedAtTenAndSinksByOne) {

@@ -1,0 +1,3 @@
+#include "game/world/numbers.h"
+
+void ReportRangeError(const std::string& what) { throw RangeError(what); }
