@@ -12,7 +12,7 @@ set(CMAKE_SYSROOT /usr)
 set(CMAKE_AR llvm-ar-14)
 set(CMAKE_RANLIB llvm-ranlib-14)
 # No exceptions on this target: the game reports a range error through the page.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -msimd128 -mbulk-memory -mnontrapping-fptoint -msign-ext -ftls-model=local-exec")
 # A module without main whose functions the page calls (the reactor model).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -mexec-model=reactor")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

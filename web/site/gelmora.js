@@ -23,6 +23,8 @@ const host = {
   audio: null,
   present(rgba, width, height) {
     context2d.putImageData(new ImageData(rgba, width, height), 0, 0);
+    // When the first frame came, from the page's navigation on: the benchmark reads it.
+    document.body.dataset.firstFrameMs ??= performance.now().toFixed(0);
   },
   playSound(effect) {
     host.audio?.playEffect(effect);
@@ -275,8 +277,12 @@ function toggleFullscreen() {
   else document.getElementById('stage').requestFullscreen().catch(() => {});
 }
 
+// Until the player's first key or click the page may not sound: its title says so.
 function updateTitle(audio) {
-  document.title = audio.unlocked ? 'Gelmora' : 'Gelmora: press a key or click for sound';
+  const title = audio.unlocked ? 'Gelmora' : 'Gelmora: press a key or click for sound';
+  if (document.title === title) return;
+  document.title = title;
+  say(audio.unlocked ? 'Enter starts; F is full screen.' : 'Press a key or click for sound. Enter starts; F is full screen.');
 }
 
 function showSettings(player) {
@@ -326,12 +332,11 @@ async function main() {
   host.audio = audio;
   const { effects, music } = game.soundFiles();
   audio.load(effects.map((file) => `sound/${file}`), `sound/${music}`);
-  updateTitle(audio);
   document.getElementById('version').textContent = `Gelmora ${game.version}`;
   const player = new Player(game, audio);
   wirePage(player);
   player.start();
-  say('Press a key or click for sound. Enter starts; F is full screen.');
+  updateTitle(audio);
 }
 
 main().catch((error) => {
