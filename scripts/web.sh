@@ -30,7 +30,7 @@ if ! command -v clang++-14 >/dev/null || [ ! -e /usr/include/wasm32-wasi/stdio.h
   exit 1
 fi
 
-cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=web/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=web/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli >/dev/null
 cmake --build build-web -j "$(nproc)" >/dev/null
 site=$(pwd)/build-web/site
 echo "web.sh: the site weighs $(du -sh "$site" | cut -f1)"

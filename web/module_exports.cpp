@@ -92,9 +92,10 @@ GELMORA_EXPORT(sound_file) const char* SoundFile(int index) {
 
 // Room for page picture `index`, width x height pixels 0x00RRGGBB, for the page to fill.
 GELMORA_EXPORT(picture_pixels) uint32_t* PicturePixels(int index, int width, int height) {
-  if (index < 0 || index >= kPagePictureCount || width <= 0 || height <= 0) return nullptr;
+  const char* file = PictureFile(index);
+  if (file == nullptr || width <= 0 || height <= 0) return nullptr;
   Picture& picture = pictures[index];
-  picture.name = PictureFile(index);
+  picture.name = file;
   picture.width = width;
   picture.height = height;
   picture.pixels.assign(static_cast<std::size_t>(width) * height, 0);

@@ -101,9 +101,14 @@ function runCheck(game, params) {
     document.title = 'failed';
     return;
   }
-  const result = game.check(BigInt(seed), params.get('script') ?? '');
-  out.textContent = result.text;
-  document.title = result.status === 0 ? 'done' : 'failed';
+  try {
+    const result = game.check(BigInt(seed), params.get('script') ?? '');
+    out.textContent = result.text;
+    document.title = result.status === 0 ? 'done' : 'failed';
+  } catch (error) {
+    out.textContent = `the game stopped: ${error.message}`;
+    document.title = 'failed';
+  }
 }
 
 // --- The benchmark mode: the busiest tick drawn, timed. ---
@@ -201,19 +206,25 @@ class Player {
     }
   }
 
-  // The game paused: no tick runs, the sound is held, the frame shows the sign.
+  // The game paused: no tick runs, the sound is held, the frame shows the
+  // sign. A key or a pad button plays on, once the page is shown again.
   pause() {
     if (this.paused || stopped) return;
     this.paused = true;
     this.halt();
     this.audio.hold(true);
     this.game.showPaused();
-    say('Paused: press a key or click to play on.');
+    say('Paused: press a key or a pad button to play on.');
+    this.padWatch = setInterval(() => {
+      const pad = readGamepad(firstGamepad());
+      if (!document.hidden && (pad.padButtons !== 0 || pad.controllerButtons !== 0)) this.playOn();
+    }, 50);
   }
 
   playOn() {
     if (!this.paused) return;
     this.paused = false;
+    clearInterval(this.padWatch);
     this.audio.hold(false);
     say('');
     this.run();
@@ -230,29 +241,26 @@ class Player {
     }
   }
 
-  // A key of the page: the page's own (F, M, K, P), or the game's.
+  // A key of the game's, or of the page's own: F, M, K and P by the letter
+  // they type on the player's layout, as the desktop game reads them (where a
+  // layout puts one of them on the letter block, the block steers).
   keyDown(event) {
     this.audio.start();
     updateTitle(this.audio);
     if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const letter = this.keyboard.controlOf(event) === undefined ? event.key.toLowerCase() : '';
+    if (letter === 'm') return this.toggleMute(); // muting does not play on
     if (this.paused) {
-      if (!event.repeat) this.playOn();
+      const modifierAlone = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock', 'NumLock'].includes(event.key);
+      if (!event.repeat && !modifierAlone) this.playOn();
       event.preventDefault();
       return;
     }
-    switch (event.code) {
-      case 'KeyF':
-        toggleFullscreen();
-        return;
-      case 'KeyM':
-        this.toggleMute();
-        return;
-      case 'KeyK':
-        this.toggleMarks();
-        return;
-      case 'KeyP':
-        if (this.game.onPlayField()) this.pause();
-        return;
+    if (letter === 'f') return toggleFullscreen();
+    if (letter === 'k') return this.toggleMarks();
+    if (letter === 'p') {
+      if (this.game.onPlayField()) this.pause();
+      return;
     }
     if (this.keyboard.keyDown(event)) event.preventDefault();
   }
@@ -297,10 +305,7 @@ function wirePage(player) {
     if (player.keyboard.keyUp(event)) event.preventDefault();
   });
   addEventListener('blur', () => player.keyboard.releaseAll());
-  addEventListener('pointerdown', () => {
-    player.audio.start().then(() => updateTitle(player.audio));
-    player.playOn();
-  });
+  addEventListener('pointerdown', () => player.audio.start().then(() => updateTitle(player.audio)));
   document.addEventListener('visibilitychange', () => player.visibilityChanged());
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   document.getElementById('mute').addEventListener('click', () => player.toggleMute());
