@@ -47,7 +47,9 @@ constexpr DisplaySize kSimulatorDesktop{1024, 768};
 // Runs the script in `text` as gelmora-sim --state-hash does, each tick's
 // "TICK HASH" line appended to `out`; the problem of a bad line, else empty.
 std::string RunScript(std::string_view script, uint64_t firstSeed, std::string& out) {
-  BrowserGame check({firstSeed, std::string(kStraightPadMap), kSimulatorDesktop, false}, pictures);
+  const auto run = std::make_unique<BrowserGame>(
+      BrowserRun{firstSeed, std::string(kStraightPadMap), kSimulatorDesktop, false}, pictures);
+  BrowserGame& check = *run;
   check.game.Start();
   int64_t tick = 0;
   int lineNumber = 0;
