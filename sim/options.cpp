@@ -43,6 +43,10 @@ Usage: gelmora-sim [options]
                     seeds, its pad button map and its controls, every stored
                     state hash checked; excludes --seed, --script, --map, --bot
   --record FILE     write the run (scripted or the bot's) as a replay to FILE
+  --record-script FILE  write the controls of the run as a script to FILE
+                    (equal ticks in a row make one line): with the seed the
+                    run began with, the script plays it again (--bot
+                    --record-script keeps the bot's game as a script)
   --help            this text
 
 Escape in a script ends the run as it ends the game. Status: 0 done, 1 a broken
@@ -126,6 +130,8 @@ SimOptions ParseOptions(std::span<const std::string_view> arguments) {
       options.replayPath = std::string(value());
     } else if (option == "--record") {
       options.recordPath = std::string(value());
+    } else if (option == "--record-script") {
+      options.recordScriptPath = std::string(value());
     } else {
       throw UsageError("unknown argument '" + std::string(option) + "' (see --help)");
     }

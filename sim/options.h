@@ -24,6 +24,7 @@ struct SimOptions {
   bool marks = false;  // the frames show each organism's mark; the run is the same
   std::optional<std::string> replayPath;  // play this recording back instead of a script or the bot
   std::optional<std::string> recordPath;  // write the run as a replay here
+  std::optional<std::string> recordScriptPath;  // write the run's controls as a script here
 };
 
 // Parses the arguments after the program name; throws UsageError naming the

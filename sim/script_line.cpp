@@ -214,3 +214,35 @@ ScriptLine ParseScriptLine(std::string_view line) {
   }
   return {ScriptStep{*ticks, controls.Result()}, {}};
 }
+
+std::optional<std::string> FormatScriptLine(const ScriptStep& step) {
+  if (step.controls.held >> kControlCount != 0) return std::nullopt;  // bits of no control
+  std::string line = std::to_string(step.ticks);
+  for (const auto& [name, control] : kScriptControls) {
+    if (step.controls.Holds(control)) line += ' ' + std::string(name);
+  }
+  const PadInputs& pad = step.controls.pad;
+  if (pad.buttons != 0) line += " pad=" + std::to_string(pad.buttons);
+  for (int hat = 0; hat < kPadHatsRead; ++hat) {
+    if (pad.Hat(hat) == 0) continue;
+    const auto* position = std::find_if(kHatPositions.begin(), kHatPositions.end(),
+                                        [&](const auto& entry) { return entry.second == pad.Hat(hat); });
+    if (position == kHatPositions.end()) return std::nullopt;
+    line += " hat" + std::to_string(hat) + '=' + std::string(position->first);
+  }
+  for (int axis = 0; axis < kPadAxesRead; ++axis) {
+    switch (pad.Axis(axis)) {
+      case 0:
+        break;
+      case kAxisNegative:
+        line += " axis" + std::to_string(axis) + "=-32768";
+        break;
+      case kAxisPositive:
+        line += " axis" + std::to_string(axis) + "=32767";
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return line;
+}

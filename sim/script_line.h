@@ -24,3 +24,9 @@ struct ScriptLine {
 // end left out. Throws nothing: the simulator and the browser's check mode
 // both read scripts with it.
 ScriptLine ParseScriptLine(std::string_view line);
+
+// The script line that holds `step`'s controls for its ticks, without a line
+// end, which ParseScriptLine reads back as `step`; none when the controls
+// hold what no script word says (an axis pushed both ways, or a hat's
+// opposite directions, within one tick; a bit of no control).
+std::optional<std::string> FormatScriptLine(const ScriptStep& step);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "common/whole_file.h"
 #include "game/world/numbers.h"
 #include "platform/replay_files.h"
 #include "sim/exit_status.h"
@@ -79,6 +80,7 @@ void Simulation::MakeGame(std::string padMapText, std::string padMapSource, Seed
     game.pictures = &frames_->pictures();
   }
   game_ = std::make_unique<HeadlessGame>(game);
+  if (options_.recordScriptPath) scriptRecording_ = std::make_unique<ScriptRecording>();
 }
 
 int Simulation::Start(std::ostream& errors) {
@@ -96,11 +98,23 @@ int Simulation::Run(std::ostream& errors) {
 }
 
 bool Simulation::WriteRecording(std::ostream& errors) {
-  if (!recorder_) return true;
-  const std::string problem = WriteReplayFile(*options_.recordPath, recorder_->Finish(game_->state));
-  if (problem.empty()) return true;
-  errors << "gelmora-sim: cannot write the replay: " << problem << '\n';
-  return false;
+  if (recorder_) {
+    const std::string problem = WriteReplayFile(*options_.recordPath, recorder_->Finish(game_->state));
+    if (!problem.empty()) {
+      errors << "gelmora-sim: cannot write the replay: " << problem << '\n';
+      return false;
+    }
+  }
+  if (scriptRecording_) {
+    std::string problem;
+    const std::string script = scriptRecording_->Text(problem);
+    if (problem.empty()) problem = WriteWholeFile(*options_.recordScriptPath, script);
+    if (!problem.empty()) {
+      errors << "gelmora-sim: cannot write the script: " << problem << '\n';
+      return false;
+    }
+  }
+  return true;
 }
 
 // The game's own one-line reports for the player (a pad map it cannot read, say).
@@ -120,6 +134,7 @@ int Simulation::RunTicks(std::ostream& errors) {
     }
     if (!Guarded(where, errors, [&] { game_->Tick(); })) return kExitGameFault;
     if (recorder_) recorder_->RecordTick(game_->controls, game_->state);
+    if (scriptRecording_) scriptRecording_->Add(game_->controls);
     if (!Print(tick)) {
       errors << where << ": " << OutputError() << '\n';
       return kExitUsage;

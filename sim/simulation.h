@@ -13,6 +13,7 @@
 #include "sim/frame_writer.h"
 #include "sim/options.h"
 #include "sim/script.h"
+#include "sim/script_recording.h"
 
 // One run of the headless game: the script's controls
 // held tick by tick, the requested lines printed, the invariants checked.
@@ -44,7 +45,8 @@ class Simulation {
   // The game with the options' drawing and the map, on `seeds` (none: the
   // options' seed counting up).
   void MakeGame(std::string padMapText, std::string padMapSource, SeedSource* seeds);
-  // Writes --record's replay, if any; false when it cannot be written.
+  // Writes --record's replay and --record-script's script, if any; false when
+  // one cannot be written.
   bool WriteRecording(std::ostream& errors);
   int RunTicks(std::ostream& errors);
   void ForwardGameReports(std::ostream& errors);
@@ -69,4 +71,5 @@ class Simulation {
   std::unique_ptr<FixedSeeds> recordedSeeds_;  // --record: the seeds the recorder passes on
   std::unique_ptr<ReplayRecorder> recorder_;    // --record
   std::unique_ptr<ReplayPlayer> player_;        // --replay
+  std::unique_ptr<ScriptRecording> scriptRecording_;  // --record-script
 };

@@ -284,7 +284,8 @@ TEST(SimProgram, HelpDescribesEveryOption) {
   const SimRun run = RunSim({"--help"});
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--seed", "--script", "--map", "--ticks", "--fields", "--frames", "--every", "--check",
-                             "--state-hash", "--bot", "--marks", "pad=MASK", "kp1"}) {
+                             "--state-hash", "--bot", "--marks", "--replay", "--record", "--record-script",
+                             "pad=MASK", "kp1"}) {
     EXPECT_THAT(run.out, HasSubstr(option));
   }
 }
@@ -314,6 +315,25 @@ TEST(SimReplay, ARecordedRunPlaysBackTheSame) {
     EXPECT_EQ(played.out, recorded.out);
     EXPECT_EQ(played.err, "");
   }
+}
+
+// --record-script keeps a run's controls as a script that plays the same run
+// again with the same seed, the bot's game included; a place that cannot be
+// written is named.
+TEST(SimReplay, ARecordedScriptPlaysTheRunAgain) {
+  const ScratchFolder folder;
+  const std::string script = folder.Path("bot.script");
+  const SimRun bot = RunSim({"--seed", "3", "--bot", "--ticks", "600", "--state-hash", "--record-script", script});
+  ASSERT_EQ(bot.status, 0) << bot.err;
+  const SimRun played = RunSim({"--seed", "3", "--script", script, "--state-hash"});
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(played.out, bot.out);
+
+  const std::string underAFile = folder.Write("a-file", "") + "/x.script";
+  const SimRun nowhere = RunSim({"--ticks", "5", "--record-script", underAFile});
+  EXPECT_EQ(nowhere.status, 2);
+  EXPECT_THAT(nowhere.err, HasSubstr("gelmora-sim: cannot write the script: "));
+  EXPECT_THAT(nowhere.err, HasSubstr(underAFile));
 }
 
 TEST(SimReplay, ADepartureIsStatus1AndADamagedFileStatus2) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "sim/usage_error.h"
+#include "tests/support/pad_inputs.h"
 
 namespace {
 
@@ -79,6 +80,35 @@ TEST(SimScript, PadAndControllerWordsHoldWhatTheDevicesWould) {
     ASSERT_EQ(script.size(), 1u) << c.line;
     EXPECT_EQ(script[0].controls, c.controls) << c.line;
   }
+}
+
+// A step written as a script line reads back as the same step; controls that
+// no word says are not written at all.
+TEST(SimScript, AWrittenLineReadsBackAsItsStep) {
+  const auto keys = [](std::initializer_list<Control> held, PadInputs pad = {}) {
+    Controls controls{0, pad};
+    for (const Control control : held) controls.Hold(control);
+    return controls;
+  };
+  const ScriptStep written[] = {
+      {0, {}},
+      {40, keys({Control::Start, Control::Select, Control::Quit})},
+      {3, keys({Control::Up, Control::UpRight, Control::Right, Control::DownRight, Control::Down, Control::DownLeft,
+                Control::Left, Control::UpLeft})},
+      {1, keys({}, Buttons(4294967295u))},
+      {7, keys({Control::Right}, Hat(0, kHatUp | kHatLeft) | Hat(1, kHatDown))},
+      {2, keys({}, Axis(0, kAxisNegative) | Axis(7, kAxisPositive) | Buttons(5))},
+  };
+  for (const ScriptStep& step : written) {
+    const std::optional<std::string> line = FormatScriptLine(step);
+    ASSERT_TRUE(line) << step.ticks;
+    const ScriptLine read = ParseScriptLine(*line);
+    EXPECT_EQ(read.problem, "") << *line;
+    EXPECT_EQ(read.step, step) << *line;
+  }
+  const Controls unsayable[] = {keys({}, Axis(3, kAxisNegative | kAxisPositive)), keys({}, Hat(1, kHatUp | kHatDown)),
+                                Controls{1 << 12, {}}};
+  for (const Controls& controls : unsayable) EXPECT_FALSE(FormatScriptLine({1, controls})) << controls.held;
 }
 
 TEST(SimScript, AnEmptyScriptHasNoSteps) { EXPECT_TRUE(Parse("# nothing\n\n").empty()); }
