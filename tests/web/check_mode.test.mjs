@@ -47,6 +47,18 @@ function wonGame() {
   return replayToScript(readFileSync(replay));
 }
 
+// Where the page's lines first differ from the simulator's, null where they agree.
+function firstDifference(page, simulator) {
+  const pageLines = page.split('\n');
+  const simulatorLines = simulator.split('\n');
+  for (let n = 0; n < Math.max(pageLines.length, simulatorLines.length); n++) {
+    if (pageLines[n] !== simulatorLines[n]) {
+      return { line: n + 1, page: pageLines[n] ?? 'nothing', simulator: simulatorLines[n] ?? 'nothing' };
+    }
+  }
+  return null;
+}
+
 const fixture = (name) => readFileSync(new URL(`scripts/${name}`, import.meta.url), 'utf8');
 
 describe('the check mode in Chromium against gelmora-sim', () => {
@@ -68,7 +80,7 @@ describe('the check mode in Chromium against gelmora-sim', () => {
       assert.ok(expected.screens.has(reaches), `the script never shows ${reaches}: ${[...expected.screens]}`);
       const shown = await checkInPage(seed, script);
       assert.equal(shown.title, 'done', shown.text.slice(0, 300));
-      assert.equal(shown.text, expected.hashes);
+      assert.equal(firstDifference(shown.text, expected.hashes), null);
     });
   }
 

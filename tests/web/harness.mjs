@@ -5,6 +5,7 @@ import { spawnSync } from 'node:child_process';
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -102,9 +103,20 @@ export function runSimulator(args) {
   return run.stdout;
 }
 
+// Waits until `condition(argument)` holds in the page; a timeout fails
+// saying what never came.
+export async function waitInPage(page, what, condition, argument, timeout) {
+  try {
+    await page.waitForFunction(condition, argument, { timeout, polling: 50 });
+  } catch (error) {
+    if (error.name !== 'TimeoutError') throw error;
+    throw new Error(`${what} did not come within ${timeout} ms (the page's title: '${await page.title()}')`);
+  }
+}
+
 // Waits until the page's title is one of `titles`; returns it.
 export async function titleBecomes(page, titles, timeout = 30000) {
-  await page.waitForFunction((wanted) => wanted.includes(document.title), titles, { timeout });
+  await waitInPage(page, `a title of ${titles.join(' or ')}`, (wanted) => wanted.includes(document.title), titles, timeout);
   return page.title();
 }
 
@@ -130,37 +142,26 @@ export async function blobOnCanvas(page) {
   }, kBlobOutline);
 }
 
-// Waits until the blob is on the canvas; returns where it is.
+// Waits until the blob is on the canvas (a level is in play); returns where it is.
 export async function blobAppears(page, timeout = 10000) {
-  await page.waitForFunction(
-    ([red, green, blue]) => {
-      const canvas = document.getElementById('screen');
-      const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-      for (let i = 0; i < data.length; i += 4) {
-        if (data[i] === red && data[i + 1] === green && data[i + 2] === blue) return true;
-      }
-      return false;
-    },
-    kBlobOutline,
-    { timeout },
-  );
-  return blobOnCanvas(page);
+  for (const end = Date.now() + timeout; Date.now() < end; await sleep(50)) {
+    const blob = await blobOnCanvas(page);
+    if (blob) return blob;
+  }
+  throw new Error(`the blob did not come on the canvas within ${timeout} ms: no level started`);
 }
 
 // Waits until the canvas shows picture `file` of the site, pixel for pixel
 // (the picture decoded by the page, as the game's own are).
 export async function pictureShown(page, file, timeout = 10000) {
-  await page.waitForFunction(
-    async (name) => {
-      const bitmap = await createImageBitmap(await (await fetch(name)).blob());
-      const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-      scratch.drawImage(bitmap, 0, 0);
-      const picture = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
-      const canvas = document.getElementById('screen');
-      const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      return shown.length === picture.length && shown.every((byte, i) => byte === picture[i]);
-    },
-    file,
-    { timeout, polling: 100 },
-  );
+  const same = async (name) => {
+    const bitmap = await createImageBitmap(await (await fetch(name)).blob());
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    scratch.drawImage(bitmap, 0, 0);
+    const picture = scratch.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return shown.length === picture.length && shown.every((byte, i) => byte === picture[i]);
+  };
+  await waitInPage(page, `${file} on the canvas, pixel for pixel`, same, file, timeout);
 }

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { blobAppears, blobOnCanvas, browserSuite, pictureShown, titleBecomes } from './harness.mjs';
+import { blobAppears, blobOnCanvas, browserSuite, pictureShown, titleBecomes, waitInPage } from './harness.mjs';
 
 const suite = await browserSuite();
 
@@ -107,7 +107,7 @@ describe('the page in Chromium', () => {
       assert.deepEqual(await soundState(), ['suspended']);
       await page.keyboard.press('Enter');
       await titleBecomes(page, ['Gelmora'], 5000);
-      await page.waitForFunction(() => window.audioContexts[0].state === 'running', null, { timeout: 5000 });
+      await waitInPage(page, 'the sound', () => window.audioContexts[0].state === 'running', null, 5000);
       assertCrawledRight(
         await crawl(page, async () => {
           await page.keyboard.down('KeyD');
