@@ -7,7 +7,6 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { browserSuite, runSimulator, titleBecomes } from './harness.mjs';
-import { replayToScript } from './replay_script.mjs';
 
 const suite = await browserSuite();
 // A folder for gelmora-sim's files, made at the first use.
@@ -40,11 +39,11 @@ function simulate(seed, script) {
   };
 }
 
-// The built-in player's whole won game, recorded, as a script of its controls.
+// The built-in player's whole won game as a script of its controls.
 function wonGame() {
-  const replay = scratchFile('won.replay');
-  runSimulator(['--seed', '3', '--bot', '--record', replay]);
-  return replayToScript(readFileSync(replay));
+  const script = scratchFile('won.script');
+  runSimulator(['--seed', '3', '--bot', '--record-script', script]);
+  return { seed: 3, script: readFileSync(script, 'utf8') };
 }
 
 // Where the page's lines first differ from the simulator's, null where they agree.
