@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Benchmarks: builds the optimised g++ build (build-proof-gcc), starts a private
 # 800 x 600 Xvfb screen, runs gelmora_bench, then starts the real Gelmora a few
-# times to time its first frame and weigh its peak memory; last, on a second,
-# 1920 x 1080 Xvfb screen, the scaled present's benchmarks. Prints the figures
-# beside their goals. Benchmarks report; missing a goal does not fail the script.
+# times to time its first frame and weigh its peak memory; then, on a second,
+# 1920 x 1080 Xvfb screen, the scaled present's benchmarks; last, the browser
+# build in Chromium (bench/browser/browser_bench.mjs): its busiest tick drawn
+# and its first frame. Prints the figures beside their goals. Benchmarks
+# report; missing a goal does not fail the script.
 #
 #   scripts/bench.sh [--starts N (5)] [gelmora_bench options, e.g. --benchmark_repetitions=3]
 # A --benchmark_filter given here applies to both screens.
@@ -77,6 +79,14 @@ start_xvfb 1920x1080
 "$bin/gelmora_bench" --benchmark_filter=Scaled --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_out="$work/bench-scaled.json" --benchmark_out_format=json "$@"
 
+# The browser build, built and served here; its figures are left out, saying
+# why, where it cannot be built or Chromium cannot start.
+browser="$work/browser.txt"
+if ! { bash "$proof_source/scripts/web.sh" >/dev/null && bash "$proof_source/tests/web/packages.sh" &&
+  node "$proof_source/bench/browser/browser_bench.mjs" >"$browser"; }; then
+  echo "bench.sh: no browser figures (see above)" >"$browser"
+fi
+
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 # figure NAME FIELD: a field of a benchmark in the JSON reports (times in microseconds).
 figure() {
@@ -101,4 +111,14 @@ echo "  heap allocations per tick:         game $(figure BM_GameTick allocs_per_
   "playing $(figure BM_PlayingTicks allocs_per_tick), presented $(figure BM_PresentedTick allocs_per_tick)   (0)"
 echo "  exec to first frame, median of $starts:  $(median "${firsts[@]}") ms (each: ${firsts[*]})   (under 150 ms)"
 echo "  peak resident memory, largest:     $(($(printf '%s\n' "${peaks[@]}" | sort -n | tail -n 1) / 1024)) MB   (under 40 MB)"
+if browser_drawn=$(awk '$1 == "browser_drawn_tick_median_us" {print $2}' "$browser") && [ -n "$browser_drawn" ]; then
+  native_drawn=$(figure BM_DrawnTick median_us)
+  echo "  busiest tick drawn in Chromium (WebAssembly) / natively, medians:  $browser_drawn us / $native_drawn us =" \
+    "$(awk -v a="$browser_drawn" -v b="$native_drawn" 'BEGIN {printf "%.2f", a / b}') x   (at most 2 x)"
+  echo "  browser's first frame of the title from a local server, median:" \
+    "$(awk '$1 == "browser_first_frame_ms_median" {print $2}' "$browser") ms" \
+    "(each: $(awk '$1 == "browser_first_frame_ms_each" {$1 = ""; print substr($0, 2)}' "$browser"))   (under 1000 ms)"
+else
+  cat "$browser"
+fi
 echo "reports in $work"

@@ -1,12 +1,13 @@
 // The browser build's figures, for scripts/bench.sh: the busiest tick drawn
 // in WebAssembly in Chromium (the page's bench mode, the median of TICKS
 // ticks) and the time from the page's navigation to its first frame, the
-// median of STARTS loads from a local server. Prints two lines:
+// median of STARTS loads from a local server. Prints three lines:
 //   browser_drawn_tick_median_us X
-//   browser_first_frame_ms_median X (each: A B C ...)
+//   browser_first_frame_ms_median X
+//   browser_first_frame_ms_each A B C ...
 // Usage: node bench/browser/browser_bench.mjs [TICKS (2000)] [STARTS (5)]
 // It serves the site in build-web/site (scripts/web.sh builds it) with the
-// browser tests' server and Chromium (tests/web: npm ci there first).
+X
 import { serveSite, startChromium } from '../../tests/web/harness.mjs';
 
 const ticks = Number(process.argv[2] ?? 2000);
@@ -36,7 +37,8 @@ try {
     firsts.push(Number(await load.evaluate(() => document.body.dataset.firstFrameMs)));
     await visit.close();
   }
-  console.log(`browser_first_frame_ms_median ${median(firsts)} (each: ${firsts.join(' ')})`);
+  console.log(`browser_first_frame_ms_median ${median(firsts)}`);
+  console.log(`browser_first_frame_ms_each ${firsts.join(' ')}`);
 } finally {
   await browser.close();
   await site.close();

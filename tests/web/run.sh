@@ -13,20 +13,7 @@ if [ ! -x "$sim" ]; then
   echo "web tests: no gelmora-sim at $sim: build it first (cmake --build build --target gelmora-sim)" >&2
   exit 1
 fi
-for tool in node npm; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "web tests: $tool is missing; install it with: scripts/install-deps.sh --test" >&2
-    exit 1
-  fi
-done
-
-# The test's packages, installed again whenever the lock file changed since.
-cd tests/web
-if ! cmp -s package-lock.json node_modules/.installed-lock 2>/dev/null; then
-  npm ci --no-audit --no-fund --loglevel=error >/dev/null
-  cp package-lock.json node_modules/.installed-lock
-fi
-cd ../..
+bash tests/web/packages.sh
 
 site=$(bash scripts/web.sh | tail -n 1)
 cd tests/web

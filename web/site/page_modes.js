@@ -22,7 +22,6 @@ export function runCheck(game, params) {
   }
 }
 
-
 // Times ?ticks= (2000 by default) busiest ticks, drawn, after 200 to warm up.
 export function runBench(game, params) {
   const ticks = Math.max(1, Math.min(100000, Number(params.get('ticks') ?? 2000)));
