@@ -7,7 +7,8 @@
 //   browser_first_frame_ms_each A B C ...
 // Usage: node bench/browser/browser_bench.mjs [TICKS (2000)] [STARTS (5)]
 // It serves the site in build-web/site (scripts/web.sh builds it) with the
-X
+// browser tests' server and Chromium (tests/web/packages.sh installs what
+// they need).
 import { serveSite, startChromium } from '../../tests/web/harness.mjs';
 
 const ticks = Number(process.argv[2] ?? 2000);
