@@ -121,6 +121,51 @@ describe('the page in Chromium', () => {
     }
   });
 
+  // The page hidden during play (document.hidden stubbed, as headless Chromium
+  // never hides a page): the game stops under its paused sign, and after the
+  // page is shown again waits for a key to play on.
+  test('a hidden page stops the game; shown again, a key plays on', { skip: suite.skip }, async () => {
+    const game = await openGame(() => {
+      window.hidePage = (hidden) => {
+        Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+    });
+    const { page } = game;
+    // The canvas's pixels, summed up in one number.
+    const canvasPixels = () =>
+      page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        let sum = 0;
+        for (let i = 0; i < data.length; i++) sum = (sum * 31 + data[i]) >>> 0;
+        return sum;
+      });
+    try {
+      await page.keyboard.press('Enter');
+      await blobAppears(page);
+      await page.evaluate(() => window.hidePage(true));
+      const paused = await canvasPixels();
+      await sleep(kCrawlMs);
+      assert.equal(await canvasPixels(), paused, 'nothing is drawn while the page is hidden');
+
+      await page.evaluate(() => window.hidePage(false));
+      await sleep(200);
+      assert.equal(await canvasPixels(), paused, 'shown again, the game waits for a key');
+      await page.keyboard.press('Space');
+      assertCrawledRight(
+        await crawl(page, async () => {
+          await page.keyboard.down('KeyD');
+          await sleep(kCrawlMs);
+          await page.keyboard.up('KeyD');
+        }),
+      );
+      assert.deepEqual(game.problems, []);
+    } finally {
+      await game.close();
+    }
+  });
+
   const pads = [
     {
       name: 'a standard-mapping controller: Start, then the d-pad right',

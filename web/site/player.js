@@ -143,7 +143,7 @@ export class Player {
     if (letter === 'm') return this.toggleMute(); // muting does not play on
     if (this.paused) {
       const modifierAlone = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock', 'NumLock'].includes(event.key);
-      if (!event.repeat && !modifierAlone) this.playOn();
+      if (!event.repeat && !modifierAlone && !document.hidden) this.playOn();
       event.preventDefault();
       return;
     }
