@@ -57,7 +57,13 @@ constexpr std::array<std::pair<std::string_view, ControllerButton>, 10> kControl
 constexpr const char* kControlWords = "controls: start, select, esc, kp1-kp9, pad=, hatN=, axisN=, gp=, gp.leftx=, gp.lefty=";
 
 // The script's bytes in a message: short, and never a terminal's control sequence.
-std::string Quoted(std::string_view word) { return "'" + PrintableExcerpt(word) + "'"; }
+// (Built up in place: g++ 12 at -O3 warns, wrongly, of an overlapping copy in "'" + text.)
+std::string Quoted(std::string_view word) {
+  std::string quoted = "'";
+  quoted += PrintableExcerpt(word);
+  quoted += '\'';
+  return quoted;
+}
 
 // A word NAME=VALUE split at its first "=".
 struct Assignment {

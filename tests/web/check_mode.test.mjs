@@ -6,25 +6,12 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
-import { browserSuite, runSimulator, titleBecomes } from './harness.mjs';
+import { browserSuite, checkInPage, runSimulator } from './harness.mjs';
 
 const suite = await browserSuite();
 // A folder for gelmora-sim's files, made at the first use.
 let scratch = null;
 const scratchFile = (name) => join((scratch ??= mkdtempSync(join(tmpdir(), 'gelmora-web-check-'))), name);
-
-// The page's check run of `script` from `seed`: { title, text }.
-async function checkInPage(seed, script) {
-  const page = await suite.browser.newPage();
-  try {
-    const query = new URLSearchParams({ seed: String(seed), script, hashes: '1' });
-    await page.goto(`${suite.site.url}index.html?${query}`);
-    const title = await titleBecomes(page, ['done', 'failed'], 120000);
-    return { title, text: await page.textContent('#hashes') };
-  } finally {
-    await page.close();
-  }
-}
 
 // gelmora-sim's run of `script` from `seed`: its --state-hash lines, and the
 // screens the run showed.
@@ -77,7 +64,7 @@ describe('the check mode in Chromium against gelmora-sim', () => {
       const { seed, script } = run();
       const expected = simulate(seed, script);
       assert.ok(expected.screens.has(reaches), `the script never shows ${reaches}: ${[...expected.screens]}`);
-      const shown = await checkInPage(seed, script);
+      const shown = await checkInPage(suite, seed, script);
       assert.equal(shown.title, 'done', shown.text.slice(0, 300));
       assert.equal(firstDifference(shown.text, expected.hashes), null);
     });
@@ -91,7 +78,7 @@ describe('the check mode in Chromium against gelmora-sim', () => {
   ];
   for (const bad of refused) {
     test(`${bad.name}: the title says failed, the page says why`, { skip: suite.skip }, async () => {
-      const shown = await checkInPage(bad.seed, bad.script);
+      const shown = await checkInPage(suite, bad.seed, bad.script);
       assert.equal(shown.title, 'failed');
       assert.match(shown.text, bad.says);
     });

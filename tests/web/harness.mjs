@@ -95,6 +95,20 @@ export async function browserSuite() {
   };
 }
 
+// The page's check run of `script` from `seed` in the suite's browser:
+// { title ("done" or "failed"), text (its TICK HASH lines, or the problem) }.
+export async function checkInPage(suite, seed, script) {
+  const page = await suite.browser.newPage();
+  try {
+    const query = new URLSearchParams({ seed: String(seed), script, hashes: '1' });
+    await page.goto(`${suite.site.url}index.html?${query}`);
+    const title = await titleBecomes(page, ['done', 'failed'], 120000);
+    return { title, text: await page.textContent('#hashes') };
+  } finally {
+    await page.close();
+  }
+}
+
 // gelmora-sim's output for `args`; a run that fails fails the test.
 export function runSimulator(args) {
   const run = spawnSync(simulator, args, { encoding: 'utf8', maxBuffer: 64 << 20 });
