@@ -44,8 +44,8 @@ std::unique_ptr<BusiestTick> bench;
 // The simulator's desktop, so that a check run's state is the simulator's.
 constexpr DisplaySize kSimulatorDesktop{1024, 768};
 
-// Runs the script in `text` as gelmora-sim --state-hash does, each tick's
-// "TICK HASH" line appended to `out`; the problem of a bad line, else empty.
+// Runs `script` as gelmora-sim --state-hash does, each tick's "TICK HASH"
+// line appended to `out`; the problem of a bad line, else empty.
 std::string RunScript(std::string_view script, uint64_t firstSeed, std::string& out) {
   const auto run = std::make_unique<BrowserGame>(
       BrowserRun{firstSeed, std::string(kStraightPadMap), kSimulatorDesktop, false}, pictures);

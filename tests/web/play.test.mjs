@@ -194,4 +194,31 @@ describe('the page in Chromium', () => {
       }
     });
   }
+
+  // The page's pad setup: the ten pad buttons asked for in turn, each press
+  // captured once let go, the map saved in the page's storage as Stepgrid
+  // writes it, and the game started again plays with it.
+  test('the pad setup captures ten buttons, saves the map and the pad plays with it', { skip: suite.skip }, async () => {
+    const game = await openGame(stubGamepad, { mapping: '', storedMap: null });
+    const { page } = game;
+    try {
+      await page.click('#pad-setup');
+      await page.click('[data-action="begin"]');
+      // Pad button k asked for (1 to 10, diagram order) is the pad's button 10 - k: the map comes out reversed.
+      for (let k = 1; k <= 10; k++) {
+        await holdPad(page, [10 - k], 150);
+        await sleep(100);
+      }
+      await waitInPage(page, 'the setup', () => !document.querySelector('[data-action="save"]').disabled, null, 5000);
+      await page.click('[data-action="save"]');
+      assert.equal(await page.evaluate(() => localStorage.getItem('gelmora.padMap')), '512,256,128,64,32,16,8,4,2,1\r\n');
+      assert.equal(await page.isVisible('#pad-panel'), false);
+
+      await holdPad(page, [0], 200); // Start, the tenth
+      assertCrawledRight(await crawl(page, () => holdPad(page, [7], kCrawlMs))); // right, the third
+      assert.deepEqual(game.problems, []);
+    } finally {
+      await game.close();
+    }
+  });
 });

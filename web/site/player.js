@@ -191,8 +191,10 @@ export class Player {
     const panel = new PadSetupPanel(document.getElementById('pad-panel'), this.game, (map) => {
       if (map === null) localStorage.removeItem(kStored.padMap);
       else localStorage.setItem(kStored.padMap, map);
+      // The map is read as a game starts: a new one, not paused.
+      this.playOn();
       this.halt();
-      this.start(); // the map is read as a game starts
+      this.start();
     });
     document.getElementById('pad-setup').addEventListener('click', () => panel.open());
     panel.onOpenChange = (open) => {
