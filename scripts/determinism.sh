@@ -59,7 +59,7 @@ for seed in $seeds; do
       differ=1
       echo "$name: DIFFERS; first differing ticks:"
       for build in "${compared[@]}"; do
-        diff "$out/$name.build-proof-gcc" "$out/$name.$build" | head -n 2 | sed "s/^/  gcc vs $build: /"
+        diff "$out/$name.build-proof-gcc" "$out/$name.$build" | head -n 2 | sed "s/^/  gcc vs $build: /" || true
       done
     fi
   done

@@ -26,6 +26,10 @@ try {
   } else {
     process.stdout.write(text);
   }
+} catch (error) {
+  // Its first line, cut short: the page's address holds the whole script.
+  console.error(`check_hashes: ${error.message.split('\n')[0].slice(0, 200)}`);
+  process.exitCode = 1;
 } finally {
   await suite.close();
 }

@@ -28,7 +28,9 @@ const kContentTypes = {
 // Serves the site folder on 127.0.0.1 at a free port: { url, close() }.
 export async function serveSite() {
   if (!existsSync(join(siteFolder, 'index.html'))) throw new Error(`no site in ${siteFolder}: build it with scripts/web.sh`);
-  const server = createServer((request, response) => {
+  // The check mode's script comes in the address: a whole game's is far longer
+  // than Node's 16 KB of headers by default.
+  const server = createServer({ maxHeaderSize: 8 << 20 }, (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://site').pathname);
     const file = normalize(join(siteFolder, path.endsWith('/') ? `${path}index.html` : path));
     if (!file.startsWith(siteFolder + sep) || !existsSync(file) || !statSync(file).isFile()) {
