@@ -10,7 +10,7 @@ ScreenPictures ScreenPicturesOf(const PagePictures& pictures) {
 
 BrowserGame::BrowserGame(const BrowserRun& run, const PagePictures& pictures)
     : pictures_(ScreenPicturesOf(pictures)),
-      window_(canvas_),
+      window_(canvas_, run.draw),
       display_(run.desktop),
       seeds_(run.firstSeed),
       padMap_(run.padMapText, "the pad button map"),

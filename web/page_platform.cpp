@@ -2,13 +2,14 @@
 
 #include "web/page_imports.h"
 
-PageWindow::PageWindow(const RasterCanvas& canvas)
+PageWindow::PageWindow(const RasterCanvas& canvas, bool shows)
     : canvas_(canvas),
+      shows_(shows),
       shown_(canvas.width() * canvas.height()),
       rgba_(static_cast<size_t>(canvas.width()) * canvas.height() * 4) {}
 
 void PageWindow::PresentCanvas() {
-  if (!shown_.Replace(canvas_.pixels())) return;
+  if (!shows_ || !shown_.Replace(canvas_.pixels())) return;
   const uint32_t* pixel = canvas_.pixels();
   for (size_t at = 0; at < rgba_.size(); at += 4, ++pixel) {
     rgba_[at] = static_cast<uint8_t>(*pixel >> 16);

@@ -10,9 +10,10 @@
 
 // The page is the window: a present puts the canvas on the page's canvas, in
 // the RGBA bytes a browser takes, unless it equals the frame already there.
+// A run that shows nothing (a check run) presents nothing.
 class PageWindow : public MainWindow {
  public:
-  explicit PageWindow(const RasterCanvas& canvas);
+  PageWindow(const RasterCanvas& canvas, bool shows);
   void MoveAndSize(int, int, int, int) override {}  // the page lays itself out
   void PresentCanvas() override;
   void ScaleToScreen() override {}  // the page always scales
@@ -22,6 +23,7 @@ class PageWindow : public MainWindow {
 
  private:
   const RasterCanvas& canvas_;
+  bool shows_;
   ShownFrame shown_;
   std::vector<uint8_t> rgba_;
 };
