@@ -205,9 +205,14 @@ describe('the page in Chromium', () => {
       await page.click('#pad-setup');
       await page.click('[data-action="begin"]');
       // Pad button k asked for (1 to 10, diagram order) is the pad's button 10 - k: the map comes out reversed.
+      // Each button pressed once the panel asks for it, and held until the panel took it.
+      const asking = (n) => document.querySelector('#pad-panel .instruction').textContent.includes(`(${n} of 10)`);
+      const captured = (n) => document.querySelectorAll('#pad-panel li.captured').length === n;
       for (let k = 1; k <= 10; k++) {
-        await holdPad(page, [10 - k], 150);
-        await sleep(100);
+        await waitInPage(page, `the ask for pad button ${k}`, asking, k, 5000);
+        await page.evaluate((held) => (window.testPad.held = held), [10 - k]);
+        await waitInPage(page, `pad button ${k}'s capture`, captured, k, 5000);
+        await page.evaluate(() => (window.testPad.held = []));
       }
       await waitInPage(page, 'the setup', () => !document.querySelector('[data-action="save"]').disabled, null, 5000);
       await page.click('[data-action="save"]');

@@ -6,6 +6,7 @@ import { firstGamepad, readGamepad } from './input.js';
 const kStartText = 'Click Begin setup to start.';
 const kNoPadText = 'No pad is seen yet: plug one in and press one of its buttons.';
 const kTwoWaysText = 'Two directions at once: press only the one asked for.';
+const kLetGoText = "Let go of the pad's buttons.";
 const kCompleteText = 'Setup complete. Click Save to keep the map in this browser; the game starts again with it.';
 
 export class PadSetupPanel {
@@ -57,9 +58,9 @@ export class PadSetupPanel {
   begin() {
     this.game.setupBegin();
     this.step = 1;
-    this.waitForRelease = true; // the click's own press is no capture
+    this.waitForRelease = true; // a button held as the setup begins is no capture
     this.saveButton.disabled = true;
-    this.show(this.askText());
+    this.show(kLetGoText);
   }
 
   askText() {
