@@ -64,6 +64,13 @@ function stubGamepad({ mapping, storedMap }) {
   navigator.getGamepads = () => [pad(), null, null, null];
 }
 
+// Holds key `code` for `ms`, then lets go.
+async function holdKey(page, code, ms) {
+  await page.keyboard.down(code);
+  await sleep(ms);
+  await page.keyboard.up(code);
+}
+
 // Holds pad buttons `buttons` for `ms`, then lets go.
 async function holdPad(page, buttons, ms) {
   await page.evaluate((held) => (window.testPad.held = held), buttons);
@@ -108,13 +115,7 @@ describe('the page in Chromium', () => {
       await page.keyboard.press('Enter');
       await titleBecomes(page, ['Gelmora'], 5000);
       await waitInPage(page, 'the sound', () => window.audioContexts[0].state === 'running', null, 5000);
-      assertCrawledRight(
-        await crawl(page, async () => {
-          await page.keyboard.down('KeyD');
-          await sleep(kCrawlMs);
-          await page.keyboard.up('KeyD');
-        }),
-      );
+      assertCrawledRight(await crawl(page, () => holdKey(page, 'KeyD', kCrawlMs)));
       assert.deepEqual(game.problems, []);
     } finally {
       await game.close();
@@ -153,13 +154,7 @@ describe('the page in Chromium', () => {
       await sleep(200);
       assert.equal(await canvasPixels(), paused, 'shown again, the game waits for a key');
       await page.keyboard.press('Space');
-      assertCrawledRight(
-        await crawl(page, async () => {
-          await page.keyboard.down('KeyD');
-          await sleep(kCrawlMs);
-          await page.keyboard.up('KeyD');
-        }),
-      );
+      assertCrawledRight(await crawl(page, () => holdKey(page, 'KeyD', kCrawlMs)));
       assert.deepEqual(game.problems, []);
     } finally {
       await game.close();
